@@ -1,0 +1,31 @@
+// The two folders that a game may use.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class Folder {
+    resources,  ///< Shipped with the game; read-only.
+    documents,  ///< The player's saved files.
+};
+
+/// Names are relative and use "/". A name that leads outside its folder names no file.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    virtual std::optional<std::string> read(Folder folder, std::string_view name) = 0;
+    virtual bool exists(Folder folder, std::string_view name) = 0;
+
+    /// Replaces a document, all or nothing, without waiting for the disk. Bytes that are already
+    /// there are not written again. A failure is logged and leaves the old file.
+    virtual bool write(std::string_view name, std::string_view bytes) = 0;
+
+    /// Waits until everything written so far is on the disk.
+    virtual void sync() = 0;
+};
+
+}  // namespace engine
