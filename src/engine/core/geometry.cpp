@@ -48,7 +48,7 @@ Vec2 Transform::apply(Vec2 point) const {
     return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
 }
 
-Box Transform::apply(const Box& box) const {
+Box Transform::boxAround(const Box& box) const {
     return Box::around(apply(box.centre()),
                        {std::abs(a) * box.width() + std::abs(c) * box.height(),
                         std::abs(b) * box.width() + std::abs(d) * box.height()});

@@ -56,7 +56,7 @@ struct Transform {
 
     Vec2 apply(Vec2 point) const;
     /// The box around the four mapped corners.
-    Box apply(const Box& box) const;
+    Box boxAround(const Box& box) const;
     /// Nothing when a scale is zero.
     std::optional<Transform> inverse() const;
 
