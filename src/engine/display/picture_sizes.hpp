@@ -1,0 +1,30 @@
+// Knows which picture files exist and how large they are, without decoding any.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/geometry.hpp"
+
+namespace engine {
+
+class Files;
+class Log;
+
+class PictureSizes {
+public:
+    PictureSizes(Files& files, Log& log) : files_(files), log_(log) {}
+
+    /// Names a missing file in the log, once.
+    void check(const std::string& file);
+    /// The size of a PNG file in pixels; zero when it is missing.
+    Size naturalSize(const std::string& file);
+
+private:
+    Files& files_;
+    Log& log_;
+    std::unordered_map<std::string, std::optional<Size>> known_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// Takes one finger's touches to the display objects, and tells taps from drags.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/display/group.hpp"
+
+namespace engine {
+
+/// The objects under a point that could take input, in the order in which they are offered it:
+/// from the top down, and each group after its children.
+std::vector<Handle<Object>> objectsAt(Group& root, Vec2 point);
+
+class TouchRouter {
+public:
+    TouchRouter(Group& root, Dispatcher& unconsumed) : root_(root), unconsumed_(unconsumed) {}
+
+    void touch(const Touch& touch);
+
+    /// The rest of the current touch goes to this object alone. An empty handle lets go.
+    void setFocus(Handle<Object> object) { focus_ = std::move(object); }
+    /// Ends the current touch where it is, as no tap.
+    void lift();
+    /// Ignores the rest of the current touch, telling nobody.
+    void forget();
+
+private:
+    struct Gesture {
+        Vec2 start;
+        Vec2 last;
+        bool isTap = true;
+    };
+
+    void route(const Touch& touch);
+    bool offer(const std::vector<Handle<Object>>& objects, Event<Touch> event, const Touch& touch);
+
+    Group& root_;
+    Dispatcher& unconsumed_;
+    std::optional<Gesture> gesture_;
+    Handle<Object> focus_;
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/native/text_field.hpp"
+
+#include <utf8cpp/utf8.h>
+
+#include <algorithm>
+
+#include "engine/stage.hpp"
+
+namespace engine {
+namespace {
+
+constexpr double kInset = 8;
+constexpr double kCaretWidth = 1.5;
+constexpr Duration kBlinkTime = 500ms;
+
+bool continuesLetter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+}
+
+/// Pasted text may hold anything.
+std::string oneCleanLine(std::string_view letters) {
+    std::string line;
+    utf8::replace_invalid(letters.begin(), letters.end(), std::back_inserter(line));
+    std::erase_if(line, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+    return line;
+}
+
+}  // namespace
+
+TextField::TextField(Stage& stage, Size size, double fontSize)
+    : stage_(stage), blink_(stage.scheduler) {
+    const Theme& theme = stage.theme;
+    add<Rect>(size, RectLook{kWhite, size.height / 3, 2.2, theme.ink});
+    const auto window = add();
+    window->clip = Box::around({}, {size.width - kInset, size.height});
+    line_ = window->add();
+    label_ =
+        stage.newText(*line_, "", {.font = theme.bodyFont, .size = fontSize, .color = theme.ink});
+    label_->anchor.x = 0;
+    underline_ = line_->add<Rect>(Size{0, 1}, RectLook{theme.ink});
+    underline_->anchor.x = 1;
+    underline_->y = fontSize / 2;
+    caret_ = line_->add<Rect>(Size{kCaretWidth, fontSize}, RectLook{theme.frame});
+    caret_->isVisible = false;
+    onTap([this] {
+        stage_.setKeyboardFocus(handle().as<TextField>());
+        return true;
+    });
+}
+
+void TextField::setText(std::string text) {
+    text_ = oneCleanLine(text);
+    caretAt_ = text_.size();
+    redraw();
+}
+
+void TextField::setFocused(bool isFocused) {
+    blink_.cancel();
+    caret_->isVisible = isFocused;
+    compose("");
+    if (!isFocused) return;
+    blink_.play(Sequence()
+                    .wait(kBlinkTime)
+                    .then([this] { caret_->isVisible = !caret_->isVisible; })
+                    .repeat()
+                    .tiedTo(caret_));
+    listeners().send(events::userInput, {UserInput::Phase::began});
+}
+
+void TextField::type(std::string_view letters) {
+    composition_.clear();
+    replace(caretAt_, caretAt_, oneCleanLine(letters));
+}
+
+void TextField::compose(std::string_view letters) {
+    composition_ = oneCleanLine(letters);
+    redraw();
+}
+
+void TextField::press(Key key) {
+    if (!composition_.empty()) return;  // the input method has the keys
+    switch (key) {
+        case Key::enter: return leave(UserInput::Phase::submitted);
+        case Key::escape: return leave(UserInput::Phase::ended);
+        case Key::backspace: return replace(letterBefore(caretAt_), caretAt_, "");
+        case Key::del: return replace(caretAt_, letterAfter(caretAt_), "");
+        case Key::left: caretAt_ = letterBefore(caretAt_); break;
+        case Key::right: caretAt_ = letterAfter(caretAt_); break;
+        case Key::home: caretAt_ = 0; break;
+        case Key::end: caretAt_ = text_.size(); break;
+    }
+    redraw();
+}
+
+void TextField::leave(UserInput::Phase phase) {
+    stage_.setKeyboardFocus({});
+    listeners().send(events::userInput, {phase});
+}
+
+std::size_t TextField::letterBefore(std::size_t byte) const {
+    while (byte > 0 && continuesLetter(text_[--byte])) {
+    }
+    return byte;
+}
+
+std::size_t TextField::letterAfter(std::size_t byte) const {
+    while (byte < text_.size() && continuesLetter(text_[++byte])) {
+    }
+    return byte;
+}
+
+void TextField::replace(std::size_t from, std::size_t to, std::string_view letters) {
+    if (from == to && letters.empty()) return;
+    text_.replace(from, to - from, letters);
+    caretAt_ = from + letters.size();
+    redraw();
+    listeners().send(events::userInput, {UserInput::Phase::editing});
+}
+
+void TextField::redraw() {
+    const auto widthOf = [this](std::string_view letters) {
+        return letters.empty() ? 0 : stage_.device.fonts.measure(letters, label_->style()).width;
+    };
+    const std::string beforeCaret = text_.substr(0, caretAt_) + composition_;
+    label_->setText(beforeCaret + text_.substr(caretAt_));
+    underline_->x = caret_->x = widthOf(beforeCaret);
+    underline_->width = widthOf(composition_);
+
+    // Centred while it fits; after that, shifted to keep the caret in view.
+    const double reach = localBounds().width() / 2 - kInset;
+    line_->x = std::max(-label_->width / 2, -reach);
+    line_->x = std::min(line_->x, reach - caret_->x);
+}
+
+}  // namespace engine

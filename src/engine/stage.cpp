@@ -1,0 +1,124 @@
+#include "engine/stage.hpp"
+
+#include <algorithm>
+
+#include "engine/display/flatten.hpp"
+#include "engine/native/text_field.hpp"
+
+namespace engine {
+namespace {
+
+/// Four ticks.
+constexpr Duration kLongestCatchUp = 8 * Stage::kStep;
+
+}  // namespace
+
+Stage::Stage(Device& device, Size contentArea, Theme theme)
+    : device(device),
+      theme(std::move(theme)),
+      size_(contentArea),
+      everything_(std::make_shared<Group>()),
+      root_(everything_->add()),
+      overlay_(everything_->add()),
+      pictures_(device.files, device.log),
+      touches_(*everything_, events),
+      clockwork_(scheduler),
+      physics(events),
+      scenes(root_->add(), contentArea, scheduler, touches_, device.log),
+      alerts(*this, everything_->add()),
+      notifications(device, events) {
+    clockwork_.every(kStep, [this] { step(); });
+}
+
+// A listener may hold a handle to its own object; removing the objects lets both go.
+Stage::~Stage() {
+    scenes.discard();
+    everything_.remove();
+}
+
+Handle<Image> Stage::newImage(Group& parent, const std::string& file, std::optional<Size> size) {
+    pictures_.check(file);
+    return parent.add<Image>(file, size ? *size : naturalSize(file));
+}
+
+Handle<Text> Stage::newText(Group& parent, std::string text, TextStyle style) {
+    return parent.add<Text>(device.fonts, std::move(text), std::move(style));
+}
+
+Handle<TextField> Stage::newTextField(Group& parent, Size size, double fontSize) {
+    return parent.add<TextField>(*this, size, fontSize);
+}
+
+void Stage::setKeyboardFocus(const Handle<TextField>& field) {
+    if (field == keyboardFocus_) return;
+    if (const auto old = std::exchange(keyboardFocus_, field).as<TextField>()) {
+        old->setFocused(false);
+    }
+    if (field) field->setFocused(true);
+}
+
+void Stage::advance(Duration time) {
+    if (!isSuspended_) scheduler.advance(std::min(time, kLongestCatchUp));
+}
+
+void Stage::step() {
+    physics.step(kStep);
+    if (!std::exchange(isTickDue_, !isTickDue_)) return;
+    events.send(events::enterFrame);
+    notifications.deliverDue();
+}
+
+void Stage::touch(TouchPhase phase, Vec2 point) {
+    if (isSuspended_ || scenes.isChanging()) return;
+    const auto field = typingField();
+    touches_.touch({phase, point});
+    if (phase == TouchPhase::ended && field && field == keyboardFocus_ &&
+        !field->contentBounds().contains(point)) {
+        field->leave(UserInput::Phase::ended);
+    }
+}
+
+void Stage::press(Key key) {
+    if (isSuspended_ || scenes.isChanging()) return;
+    if (alerts.current()) return alerts.press(key);
+    if (const auto field = typingField()) field->press(key);
+}
+
+void Stage::type(std::string_view letters) {
+    if (const auto field = typingField()) field->type(letters);
+}
+
+void Stage::compose(std::string_view letters) {
+    if (const auto field = typingField()) field->compose(letters);
+}
+
+std::optional<Box> Stage::keyboardArea() const {
+    const auto field = typingField();
+    return field ? std::optional(field->contentBounds()) : std::nullopt;
+}
+
+Handle<TextField> Stage::typingField() const {
+    const bool canType = keyboardFocus_ && keyboardFocus_->isShowing() && !alerts.current();
+    return canType ? keyboardFocus_.as<TextField>() : Handle<TextField>();
+}
+
+void Stage::suspend() {
+    if (isSuspended_) return;
+    touches_.lift();
+    isSuspended_ = true;
+    events.send(events::system, {SystemEvent::Type::applicationSuspend});
+    notifications.handOver();
+    device.files.sync();
+}
+
+void Stage::resume() {
+    if (!std::exchange(isSuspended_, false)) return;
+    notifications.takeBack();
+    events.send(events::system, {SystemEvent::Type::applicationResume});
+}
+
+Frame Stage::frame() const {
+    return flatten(*everything_, size_);
+}
+
+}  // namespace engine
