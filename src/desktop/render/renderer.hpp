@@ -1,0 +1,41 @@
+// Draws the engine's frames, into the window or into a picture.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "desktop/render/canvas.hpp"
+#include "desktop/render/picture_loader.hpp"
+#include "desktop/render/typesetter.hpp"
+#include "desktop/sdl/window.hpp"
+
+namespace desktop {
+
+/// The largest area of the content's shape that fits in the middle of the screen.
+SDL_Rect letterbox(engine::Size content, PixelSize screen);
+
+class Renderer {
+public:
+    Renderer(Window& window, engine::Files& files, engine::Log& log);
+
+    engine::Fonts& fonts() { return typesetter_; }
+
+    /// Shows the frame in the window, letterboxed.
+    void present(const engine::Frame& frame);
+    /// The frame stretched to this size. The window is left as it is.
+    Pixels capture(const engine::Frame& frame, PixelSize size);
+
+private:
+    void paint(Canvas& canvas, const engine::Frame& frame);
+    void preparePictures(const engine::Frame& frame, const engine::Transform& view);
+    Mesh meshOf(const engine::Drawing& drawing, const engine::Transform& view);
+    Mesh textMesh(const engine::TextLook& look, const Placement& placement, double alpha);
+
+    Window& window_;
+    SpriteCache sprites_;
+    PictureLoader pictures_;
+    Typesetter typesetter_;
+    std::optional<Canvas> screen_;
+};
+
+}  // namespace desktop
