@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "bake/template.hpp"
 #include "bake/xml.hpp"
 
 namespace bake {
@@ -45,15 +46,19 @@ Values withDefaults(Values values, Values defaults) {
     return values;
 }
 
-std::string filled(std::string text, const Values& values) {
-    for (auto open = text.find("{{"); open != text.npos; open = text.find("{{", open)) {
-        const auto name = text.substr(open + 2, text.find("}}", open) - open - 2);
-        const auto found = values.find(name);
-        if (found == values.end()) throw std::runtime_error("no value for {{" + name + "}}");
-        text.replace(open, name.size() + 4, found->second);
-        open += found->second.size();
+// The values on an <image>, and its size, by which a template can lay itself out.
+Values valuesForInclude(xml::Element image) {
+    Values values = valuesOn(image);
+    for (const char* side : {"width", "height"}) {
+        if (const auto length = image.get(side); !length.empty()) values.emplace(side, length);
     }
-    return text;
+    return values;
+}
+
+Values valuesFor(const Picture& picture) {
+    if (!picture.size) return picture.values;
+    return withDefaults(picture.values, {{"width", fmt::format("{}", picture.size->width)},
+                                         {"height", fmt::format("{}", picture.size->height)}});
 }
 
 // From "blue:red #ffffff:#ffd84f".
@@ -106,7 +111,7 @@ private:
     // The <image> becomes a group, so that its transform, opacity and clip path still hold.
     void include(xml::Element image, const fs::path& folder, const Values& values, int depth) {
         const fs::path file = (folder / image.get("href")).lexically_normal();
-        const xml::Document included = load(file, withDefaults(valuesOn(image), values),
+        const xml::Document included = load(file, withDefaults(valuesForInclude(image), values),
                                             parseRecolour(image.get("data-recolour")), depth + 1);
         prefixNames(included.root(), fmt::format("i{}-", ++includes_));
 
@@ -139,7 +144,7 @@ private:
 }  // namespace
 
 Drawing compose(const Picture& picture, const Palettes& palettes) {
-    const auto document = Composer(palettes).load(picture.source, picture.values, picture.recolour);
+    const auto document = Composer(palettes).load(picture.source, valuesFor(picture), picture.recolour);
     const xml::Element root = document.root();
     root.unset("width");
     root.unset("height");
