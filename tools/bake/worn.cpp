@@ -4,13 +4,34 @@
 
 #include <stdexcept>
 
-namespace bake {
+#include "game/data/accessory_fit.hpp"
+#include "game/data/costumes.hpp"
+#include "game/data/wardrobe_catalogue.hpp"
 
-Canvas wornCanvas(const Picture&) {
-    const engine::Size size{610, 740};
-    const auto toPet = engine::Transform::placing({-0.0135 * 768, -0.007 * 1136}, 0, {0.5, 0.4});
-    return {size,
-            engine::Transform{.tx = size.width / 2, .ty = size.height / 2} * *toPet.inverse()};
+namespace bake {
+namespace {
+
+constexpr engine::Size kCanvas{768, 1136};
+
+game::AccessoryFit fitOf(const Picture& picture) {
+    const std::string file = "assets/images/" + picture.output.string();
+    if (picture.fit == Fit::costume) {
+        return game::accessoryFit(file, game::kCostumeSlot, game::kCostumeOffset);
+    }
+    const game::WardrobeItem* item = game::findWardrobeItem(file);
+    if (!item) throw std::runtime_error("the wardrobe has no such item");
+    return game::accessoryFit(file, item->slot, {item->equipX, item->equipY});
+}
+
+}  // namespace
+
+Canvas wornCanvas(const Picture& picture) {
+    const game::AccessoryFit fit = fitOf(picture);
+    const engine::Vec2 centre{fit.position.x * kCanvas.width, fit.position.y * kCanvas.height};
+    const engine::Size size = game::kAccessoryPictureSize;
+    const auto worn = engine::Transform::placing(centre, 0, fit.scale) *
+                      engine::Transform{.tx = -size.width / 2, .ty = -size.height / 2};
+    return {size, *worn.inverse()};
 }
 
 void requireUnclipped(const engine::Box& drawn, const Canvas& canvas) {
