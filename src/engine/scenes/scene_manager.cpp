@@ -35,7 +35,6 @@ void SceneManager::change() {
 
     // Built in place, so that the scene can measure its objects on the screen.
     current_ = makers_.at(name)(view_, options.params);
-    current_->create();
 
     if (options.effect == SceneOptions::Effect::none) return arrive();
     const double travel =

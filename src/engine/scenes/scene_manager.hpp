@@ -25,12 +25,11 @@ struct SceneOptions {
     SceneParams params;
 };
 
+/// Its constructor is the create step: it builds the view, which may still have to slide in.
 class Scene {
 public:
     virtual ~Scene() = default;
 
-    /// Builds the view, which may still have to slide in.
-    virtual void create() {}
     /// The view is in place, and input is taken from now on.
     virtual void enter() {}
     /// The scene is destroyed right after this. Its view, deaf by then, may still slide out.

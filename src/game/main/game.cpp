@@ -1,0 +1,108 @@
+#include "game/main/game.hpp"
+
+#include "game/main/config.hpp"
+#include "game/scenes/scene_list.hpp"
+#include "game/sound/sound_manager.hpp"
+#include "game/utility/module.hpp"
+
+namespace game {
+namespace {
+
+// The first advert comes with the third scene, and then one with every eighth.
+constexpr int kSceneChangesAtStart = 5;
+constexpr int kSceneChangesPerAdvert = 8;
+
+constexpr int kWholeNeed = 100;
+
+}  // namespace
+
+/// Owns the modules that outlive every scene, and answers the application's own events.
+class Game::Main : public Module {
+public:
+    explicit Main(App& app) : Module(app, "main") {}
+    ~Main() { stage().scenes.discard(); }
+
+    /// Each step relies on the listeners of the steps before it.
+    void start() {
+        saves().initUserData();
+        app().eventManager.initialize();
+        listen(events::enterFrame, &Main::countSceneChanges);
+        listen(events::notification, &Main::applyReminder);
+        listen(events::system, &Main::handleSystemEvent);
+        // gifts
+        soundManager_.initialize();
+        // level-up listeners
+        makeBlackScreen();
+        // HUD, pet, reminders
+        rescheduleReminders();
+
+        addScenes(app());
+        app().changeScene("scene_bedroom");
+        stage().advance({});
+    }
+
+private:
+    void makeBlackScreen() {
+        const auto dim = stage().root().add<Rect>(kReferenceCanvas, RectLook{kBlack});
+        dim->name = "blackScreen";
+        dim->moveTo(screen().centre());
+        dim->alpha = 0.5;
+        dim->isVisible = false;
+        app().blackScreen = dim;
+    }
+
+    void countSceneChanges() {
+        if (stage().scenes.currentName() == currentScene_) return;
+        currentScene_ = stage().scenes.currentName();
+        if (++sceneChanges_ < kSceneChangesPerAdvert) return;
+        sceneChanges_ = 0;
+        ShowAds();
+    }
+
+    void ShowAds() { send(events::showInterstitial); }
+
+    void rescheduleReminders() {
+        send(events::clearAllNotifications);
+        send(events::addNotifications);
+    }
+
+    void handleSystemEvent(const SystemEvent& event) {
+        rescheduleReminders();
+        if (event.type == SystemEvent::Type::applicationSuspend) return saves().keepGoodCopies();
+        send(events::check_cache_time);
+        stage().alerts.setActivityIndicator(false);
+        send(events::startChartboostSession);
+        // Only after the check, so that a pet that slept through the time away wakes rested.
+        if (app().blackScreen->isVisible) send(events::lamp_hit);
+    }
+
+    void applyReminder(const Notification& reminder) {
+        const std::string& name = reminder.custom.name;
+        if (name == "pet_lonely") {
+            send(events::setHealth, {-kWholeNeed});
+            send(events::setEnergy, {saves().getPetData().wasSleeping ? kWholeNeed : -kWholeNeed});
+        }
+        if (name == "pet_hungry") send(events::setFood, {-kWholeNeed});
+        if (name == "pet_dirty") send(events::pet_is_dirty);
+        if (name == "pet_sick") send(events::pet_is_sick);
+    }
+
+    SoundManager soundManager_{app()};
+
+    std::string currentScene_;
+    int sceneChanges_ = kSceneChangesAtStart;
+};
+
+Game::Game(Device& device, Settings settings)
+    : app_(std::make_unique<App>(device, configFor(device.info).contentArea, std::move(settings))),
+      main_(std::make_unique<Main>(*app_)) {
+    main_->start();
+}
+
+Game::~Game() = default;
+
+Stage& Game::stage() {
+    return app_->stage;
+}
+
+}  // namespace game

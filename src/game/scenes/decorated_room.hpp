@@ -1,0 +1,45 @@
+// The frame of the six indoor rooms: decor behind, title and buttons in front. The decor rises to
+// stay in view while a menu covers the bottom of the screen.
+#pragma once
+
+#include <vector>
+
+#include "game/scenes/room.hpp"
+#include "game/scenes/room_decor.hpp"
+
+namespace game {
+
+class DecoratedRoom : public Room {
+public:
+    void enter() override;
+
+protected:
+    /// Builds the decor, then the title and the named layout.
+    DecoratedRoom(App& app, Handle<Group> view, const RoomInfo& info, const std::string& layout);
+
+    /// Each goes to its own fixed height, however often and whenever it is asked for.
+    virtual void raise(const Move& move);
+    void lower(const Move& move);
+    /// For what is fixed to the wall but belongs to the interface, like the lamp.
+    void raiseWithRoom(const Handle<Object>& object);
+    void showArrows(bool areShown);
+
+    Handle<Image> newTitle(Group& parent);
+
+    RoomDecor& decor() { return decor_; }
+    /// The layer above the decor, which stays where it is.
+    Group& interface() const { return *interface_; }
+    const Layout& layout() const { return layout_; }
+
+private:
+    void liftTo(double height, const Move& move);
+
+    Handle<Group> scenery_;
+    RoomDecor decor_;
+    Handle<Group> interface_;
+    Layout layout_;
+    std::vector<Handle<Object>> lifted_;
+    Timeline lift_;
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/utility/app.hpp"
+
+#include "game/data/palette.hpp"
+#include "game/data/sounds.hpp"
+
+namespace game {
+namespace {
+
+constexpr Duration kSlideTime = 500ms;
+
+Theme houseTheme() {
+    return {.ink = palette::kInk,
+            .paper = palette::kPaper,
+            .frame = palette::kDeepPurple,
+            .acceptButton = palette::kGreen,
+            .otherButton = palette::kOrange,
+            .titleFont = "Mecha",
+            .bodyFont = "Arial"};
+}
+
+}  // namespace
+
+App::App(Device& device, Size contentArea, Settings settings)
+    : device(device),
+      settings(std::move(settings)),
+      screen(contentArea),
+      stage(device, contentArea, houseTheme()),
+      eventManager(stage),
+      fileParsing(device.files, device.log, device.clock),
+      factory(stage, fileParsing),
+      assetManager(fileParsing, factory, stage) {}
+
+void App::changeScene(std::string_view name, SceneOptions options) {
+    stage.scenes.goTo("scenes." + std::string(name), std::move(options));
+    _currentScene = name;
+}
+
+void App::showPlantGrownPopup() {
+    if (std::exchange(hasShownPlantGrown_, true)) return;
+    stage.events.send(sounds::alert_sound);
+    const auto picture = factory.newImage(
+        stage.root(), "assets/images/garden/button_successgrown.png", {700, 800}, screen.centre());
+    picture->name = "plant_grown";
+    picture->onTap([picture] { picture.remove(); });
+}
+
+SceneOptions slideLeft(SceneParams params) {
+    return {SceneOptions::Effect::slideLeft, kSlideTime, std::move(params)};
+}
+
+SceneOptions slideRight(SceneParams params) {
+    return {SceneOptions::Effect::slideRight, kSlideTime, std::move(params)};
+}
+
+}  // namespace game

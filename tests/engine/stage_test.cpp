@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "engine/bare_stage.hpp"
+#include "engine/native/text_field.hpp"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Timing = BareStage;
+using Input = BareStage;
+using Removal = BareStage;
+using Dialogs = BareStage;
+
+TEST_F(Timing, TicksAndChainsKeepTimeWhateverTheDisplayDoes) {
+    int ticks = 0, beats = 0;
+    stage.events.listen(events::enterFrame, [&] { ++ticks; });
+    timeline.play(Sequence().wait(30ms).wait(20ms).then([&] { ++beats; }).repeat());
+    for (int frame = 0; frame < 1000; ++frame) stage.advance(frame % 2 ? 7ms : 13ms);
+    EXPECT_EQ(ticks, 300);
+    EXPECT_EQ(beats, 200);
+    stage.advance(1h);
+    EXPECT_EQ(ticks, 304);
+}
+
+TEST_F(Timing, APausedTweenGoesOnFromWhereItStood) {
+    const auto box = square(root, {});
+    bool isDone = false;
+    timeline.to(box, {.x = 100, .time = 1s}, [&] { isDone = true; });
+    wait(250ms);
+    timeline.pause();
+    wait(5s);
+    EXPECT_DOUBLE_EQ(box->x, 25);
+    timeline.resume();
+    wait(740ms);
+    EXPECT_FALSE(isDone);
+    wait(10ms);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(box->x, 100);
+}
+
+TEST_F(Removal, EndsEverythingThatHangsOnTheObjectEvenFromItsOwnHandler) {
+    const auto group = root.add();
+    const auto box = square(*group, {50, 50});
+    std::vector<std::string> calls;
+    timeline.to(box, {.x = 60, .time = 100ms}, [&] { calls.push_back("tween"); });
+    stage.physics.addBody(box, {});
+    box->onTap([&] {
+        group.remove();
+        calls.push_back("first");
+    });
+    box->onTap([&] { calls.push_back("second"); });
+    tap({50, 50});
+    wait(1s);
+    EXPECT_THAT(calls, ElementsAre("first"));
+    EXPECT_FALSE(box);
+    EXPECT_FALSE(group->add());
+    EXPECT_EQ(stage.physics.bodyCount(), 0u);
+}
+
+TEST_F(Removal, IsSafeInsideAContact) {
+    const auto floor = square(root, {100, 300});
+    const auto stone = square(root, {100, 100});
+    stage.physics.addBody(floor, {.type = Body::Type::fixed});
+    stage.physics.addBody(stone, {});
+    stage.physics.setGravity({0, 20});
+    stage.physics.start();
+    stage.events.listen(events::collision, [&] {
+        stone.remove();
+        stage.physics.stop();
+    });
+    wait(2s);
+    EXPECT_FALSE(stone);
+    EXPECT_NEAR(stone->y, 260, 10);
+}
+
+TEST_F(Input, ATapGoesDownUntilItIsConsumedPastWhatCannotBeTouched) {
+    std::vector<std::string> calls;
+    const auto add = [&](const char* name, bool consumes) {
+        const auto group = root.add();
+        square(*group, {50, 50});
+        group->onTap([&calls, name, consumes] {
+            calls.push_back(name);
+            return consumes;
+        });
+        return group;
+    };
+    add("beneath", false);
+    add("consumer", true)->alpha = kUnseenAlpha;
+    add("passer", false);
+    add("hidden", true)->isVisible = false;
+    add("clear", true)->alpha = 0;
+    add("deaf", true)->takesInput = false;
+    add("clipped", true)->clip = Box{0, 0, 40, 40};
+    tap({50, 50});
+    EXPECT_THAT(calls, ElementsAre("passer", "consumer"));
+    EXPECT_EQ(stage.frame().drawings.size(), 4u);
+}
+
+TEST_F(Input, ADragThatComesBackIsNoTapAndTheFocusKeepsTheTouch) {
+    const auto box = square(root, {50, 50});
+    int touches = 0, taps = 0;
+    box->onTap([&] { ++taps; });
+    box->onTouch([&] {
+        stage.setFocus(box);
+        ++touches;
+    });
+    stage.touch(TouchPhase::began, {50, 50});
+    stage.touch(TouchPhase::moved, {200, 200});
+    stage.touch(TouchPhase::ended, {50, 50});
+    tap({200, 200});
+    EXPECT_EQ(touches, 3);
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(Dialogs, AlertsAreModalQueuedAndAnsweredByKeys) {
+    int taps = 0;
+    square(root, {20, 20})->onTap([&] { ++taps; });
+    std::vector<std::string> accepted;
+    for (const char* title : {"one", "two"}) {
+        stage.alerts.show({title, "", {"No", "Yes"}, 1, [&, title] { accepted.push_back(title); }});
+    }
+    tap({20, 20});
+    stage.press(Key::escape);
+    EXPECT_EQ(stage.alerts.current()->title, "two");
+    stage.press(Key::enter);
+    tap({20, 20});
+    EXPECT_THAT(accepted, ElementsAre("two"));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Dialogs, ATextFieldEditsWholeLettersAndReportsBeingLeftOnce) {
+    using enum UserInput::Phase;
+    const auto field = stage.newTextField(root, {200, 40}, 20);
+    field->moveTo({160, 100});
+    std::vector<UserInput::Phase> phases;
+    field->listeners().listen(events::userInput,
+                              [&](const UserInput& input) { phases.push_back(input.phase); });
+    stage.type("lost");
+    tap({160, 100});
+    stage.compose("zo");
+    stage.type("Zoë\né");
+    stage.press(Key::left);
+    stage.press(Key::backspace);
+    EXPECT_EQ(field->text(), "Zoé");
+    tap({160, 400});
+    tap({160, 400});
+    EXPECT_THAT(phases, ElementsAre(began, editing, editing, ended));
+    EXPECT_FALSE(stage.keyboardArea());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,21 @@
+// The stops of the tour. Each starts players of its own, so each can be visited alone.
+#pragma once
+
+#include <string_view>
+
+#include "tour/tour.hpp"
+
+namespace tour {
+
+void visitRooms(Tour& tour);
+
+struct Stop {
+    std::string_view name;
+    void (*visit)(Tour&);
+};
+
+inline constexpr Stop kStops[] = {
+    {"rooms", visitRooms},
+};
+
+}  // namespace tour
