@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
-#include "sound/bakery.hpp"
-#include "sound/mix.hpp"
+#include "bake/sound/bakery.hpp"
+#include "bake/sound/mix.hpp"
 
 namespace sound {
 namespace {
@@ -90,7 +90,7 @@ protected:
         return {data.begin(), data.end()};
     }
 
-    fs::path folder_ = SOUND_DIR;
+    fs::path folder_ = QUILLOP_RESOURCES "/assets/sound";
     fs::path shower_ = folder_ / "shower.mp3";
 };
 

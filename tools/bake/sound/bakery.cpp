@@ -1,4 +1,4 @@
-#include "sound/bakery.hpp"
+#include "bake/sound/bakery.hpp"
 
 #include <fmt/format.h>
 #include <sndfile.h>
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sound/mix.hpp"
+#include "bake/sound/mix.hpp"
 
 namespace sound {
 namespace {

@@ -11,8 +11,8 @@ struct Folders {
     std::filesystem::path stamps;  // remembers what each sound was baked from
 };
 
-// Bakes the sounds that are missing or whose recipe or synthesiser has changed, deletes those that
-// have lost their recipe, and returns how many it baked. Throws an error that names the sound.
+/// Bakes the sounds that are missing or whose recipe or synthesiser has changed, deletes those that
+/// have lost their recipe, and returns how many it baked. Throws an error that names the sound.
 int bakeSounds(const Folders& folders);
 
 }  // namespace sound

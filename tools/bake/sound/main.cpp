@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "sound/bakery.hpp"
+#include "bake/sound/bakery.hpp"
 
 int main(int argc, char** argv) try {
     if (argc != 4) {

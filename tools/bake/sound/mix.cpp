@@ -1,4 +1,4 @@
-#include "sound/mix.hpp"
+#include "bake/sound/mix.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,15 +2,15 @@
 // brings the whole to the loudness that all sounds share.
 #pragma once
 
-#include "sound/note.hpp"
-#include "sound/recipe.hpp"
+#include "bake/sound/note.hpp"
+#include "bake/sound/recipe.hpp"
 
 namespace sound {
 
-// Of the loudest tenth of a second, in dB below full scale.
+/// Of the loudest tenth of a second, in dB below full scale.
 double loudness(const Samples& samples);
 
-// Throws when the recipe makes no sound.
+/// Throws when the recipe makes no sound.
 Samples mix(const Recipe& recipe);
 
 }  // namespace sound

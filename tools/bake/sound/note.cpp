@@ -1,4 +1,4 @@
-#include "sound/note.hpp"
+#include "bake/sound/note.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -27,20 +27,14 @@ std::vector<Overtone> harmonics(double (*gainOf)(int)) {
 
 std::vector<Overtone> overtonesOf(Wave wave) {
     switch (wave) {
-        case Wave::bird:
-            return {{1, 1}, {2, 0.16}, {3, 0.05}};
-        case Wave::bell:
-            return {{1, 1}, {2, 0.3, 6}, {2.76, 0.2, 14}, {5.4, 0.08, 30}};
-        case Wave::wood:
-            return {{1, 1}, {3.9, 0.35, 55}, {9.2, 0.1, 140}};
+        case Wave::bird: return {{1, 1}, {2, 0.16}, {3, 0.05}};
+        case Wave::bell: return {{1, 1}, {2, 0.3, 6}, {2.76, 0.2, 14}, {5.4, 0.08, 30}};
+        case Wave::wood: return {{1, 1}, {3.9, 0.35, 55}, {9.2, 0.1, 140}};
         case Wave::triangle:
             return harmonics([](int n) { return std::sin(n * kPi / 2) / (n * n); });
-        case Wave::square:
-            return harmonics([](int n) { return std::sin(n * kPi / 2) / n; });
-        case Wave::pulse:
-            return harmonics([](int n) { return std::sin(n * kPi / 4) / n; });
-        default:
-            return {{1, 1}};
+        case Wave::square: return harmonics([](int n) { return std::sin(n * kPi / 2) / n; });
+        case Wave::pulse: return harmonics([](int n) { return std::sin(n * kPi / 4) / n; });
+        default: return {{1, 1}};
     }
 }
 

@@ -5,18 +5,18 @@
 #include <random>
 #include <vector>
 
-#include "sound/recipe.hpp"
+#include "bake/sound/recipe.hpp"
 
 namespace sound {
 
 inline constexpr int kSampleRate = 44100;
 
-// Mono, from -1 to 1, at kSampleRate.
+/// Mono, from -1 to 1, at kSampleRate.
 using Samples = std::vector<double>;
 
 std::size_t sampleCount(double seconds);
 
-// Noise from -1 to 1 that is the same in every bake.
+/// Noise from -1 to 1 that is the same in every bake.
 class Noise {
 public:
     double next() { return 2.0 * static_cast<double>(engine_()) / std::minstd_rand::max() - 1; }
@@ -25,7 +25,7 @@ private:
     std::minstd_rand engine_;
 };
 
-// Starts and ends in silence, so notes never click.
+/// Starts and ends in silence, so notes never click.
 Samples playNote(const Voice& voice, double frequency, Noise& noise);
 
 }  // namespace sound

@@ -1,4 +1,4 @@
-#include "sound/recipe.hpp"
+#include "bake/sound/recipe.hpp"
 
 #include <cmath>
 #include <map>

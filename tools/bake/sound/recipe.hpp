@@ -10,7 +10,7 @@ namespace sound {
 
 enum class Wave { sine, bird, bell, wood, triangle, square, pulse, noise, crunch };
 
-// Values spread evenly over the length of a note, and glided between.
+/// Values spread evenly over the length of a note, and glided between.
 using Curve = std::vector<double>;
 
 struct Wobble {
@@ -18,7 +18,7 @@ struct Wobble {
     double depth = 0;
 };
 
-// One instrument playing a row of like notes. Times are in seconds.
+/// One instrument playing a row of like notes. Times are in seconds.
 struct Voice {
     Wave wave = Wave::sine;
     std::vector<std::optional<double>> notes{440.0};  // Hz; an empty entry is a rest
@@ -46,10 +46,10 @@ struct Recipe {
     double loop = 0;   // seconds after which the sound runs into its own start; 0 plays once
 };
 
-// The frequency in Hz of a note such as "A4" or "F#6". Throws on anything else.
+/// The frequency in Hz of a note such as "A4" or "F#6". Throws on anything else.
 double noteFrequency(std::string_view name);
 
-// Throws on an unknown field, wave or note, so that a typing mistake is never baked.
+/// Throws on an unknown field, wave or note, so that a typing mistake is never baked.
 Recipe parseRecipe(const nlohmann::json& json);
 
 }  // namespace sound
