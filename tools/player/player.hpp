@@ -124,9 +124,10 @@ private:
     /// Whether the event got to the object, or to something in it, while `action` ran.
     bool reaches(const Handle<Object>& object, Event<Touch> event, const Callback& action);
 
-    std::unique_ptr<Game> game_;
     NameMap<int> heard_;
     Vec2 finger_;
+    /// Last, because it still sends events while it ends.
+    std::unique_ptr<Game> game_;
 };
 
 }  // namespace player
