@@ -9,6 +9,7 @@
 #include "game/data/shop_terms.hpp"
 #include "game/data/wardrobe_catalogue.hpp"
 #include "game/utility/saves/first_run.hpp"
+#include "game/utility/screen.hpp"
 
 namespace game::saves {
 namespace {
@@ -23,7 +24,6 @@ constexpr int kMostTicks = 1'000'000;
 
 /// Furniture that has lost its place stands at its slot on the default content area.
 constexpr engine::Size kDefaultArea{320, 512};
-constexpr engine::Size kCanvas{768, 1136};
 
 bool isPrintable(std::string_view text) {
     return std::ranges::none_of(text, [](unsigned char byte) { return byte < ' '; });
@@ -64,9 +64,15 @@ void slotFields(Field field, NameMap<Record>& slots,
     slots = std::move(kept);
 }
 
+/// Visits "file". What was known of the place of one picture says nothing about another's.
+bool readsAnotherPicture(Field field, std::string& file) {
+    const std::string before = file;
+    field["file"].text(file, isPicture);
+    return file != before;
+}
+
 void accessoryFields(Field field, AccessoryRecord& worn, std::string_view /*slot*/) {
-    field["file"].text(worn.file, isPicture);
-    if (field.isReading()) {
+    if (readsAnotherPicture(field, worn.file)) {
         const WardrobeItem* item = findWardrobeItem(worn.file);
         worn.x = item ? item->equipX : kCostumeOffset.x;
         worn.y = item ? item->equipY : kCostumeOffset.y;
@@ -82,14 +88,13 @@ DecoRecord standingAt(const DecoSlot& slot, const std::string& file) {
             .group = std::string(slot.group),
             .xPos = slot.slotPlacement.xPos * kDefaultArea.width,
             .yPos = (slot.slotPlacement.yPos + decorationShift(file)) * kDefaultArea.height,
-            .xScale = kDefaultArea.width / kCanvas.width,
-            .yScale = kDefaultArea.height / kCanvas.height};
+            .xScale = kDefaultArea.width / kReferenceCanvas.width,
+            .yScale = kDefaultArea.height / kReferenceCanvas.height};
 }
 
 void decoFields(Field field, DecoRecord& deco, std::string_view slotName) {
-    field["file"].text(deco.file, isPicture);
     const DecoSlot* slot = findDecoSlot(slotName);
-    if (field.isReading() && slot) deco = standingAt(*slot, deco.file);
+    if (readsAnotherPicture(field, deco.file) && slot) deco = standingAt(*slot, deco.file);
     field.optionalText("group", deco.group, isName);
 
     const bool wasPlaced = field.has("xPos") || deco != DecoRecord{.file = deco.file};
