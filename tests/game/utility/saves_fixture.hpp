@@ -40,7 +40,7 @@ protected:
                 room.decos["chair"] = {kChair, "midDecoGroup", 80, 312, 0.4, 0.5};
             });
         }
-        saves->changeSceneData("garden", [](SceneData& garden) {
+        saves->changeSceneData("garden", [this](SceneData& garden) {
             garden.inventory = {unit("corn"), unit("pear"), unit("corn")};
             garden.seedData = {unit("pumpkin")};
             garden.plantedSeedData = {{2, {"corn", clock.now()}}, {9, {"pumpkin", clock.now() - 5}}};

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/time.hpp"
@@ -52,7 +53,8 @@ public:
     /// the `kept` ones and lists these. Nothing when the field is bad.
     std::optional<std::vector<std::string>> members(std::vector<std::string> kept) const;
 
-    /// `itemFields(field, item)` says whether the item is fit to keep.
+    /// `itemFields(field, item)` says whether the item is whole. One that is not gives way to the
+    /// item that had its place, if any.
     template <typename Item>
     void list(std::vector<Item>& items, bool (*itemFields)(Field, Item&)) const {
         if (!isReading()) {
@@ -62,9 +64,13 @@ public:
         }
         const auto fields = elements();
         if (!fields) return;
-        items.clear();
-        for (const Field& field : *fields) {
-            if (Item item{}; itemFields(field, item)) items.push_back(std::move(item));
+        const std::vector<Item> before = std::exchange(items, {});
+        for (std::size_t index = 0; index < fields->size(); ++index) {
+            if (Item item{}; itemFields((*fields)[index], item)) {
+                items.push_back(std::move(item));
+            } else if (index < before.size()) {
+                items.push_back(before[index]);
+            }
         }
     }
 
