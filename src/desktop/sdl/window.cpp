@@ -1,5 +1,7 @@
 #include "desktop/sdl/window.hpp"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
 namespace desktop {
@@ -7,6 +9,8 @@ namespace {
 
 constexpr PixelSize kDefaultSize{500, 800};
 constexpr int kTitleBarRoom = 48;
+// Also stands in where a display does not tell its rate.
+constexpr int kLeastRefreshRate = 60;
 
 PixelSize defaultSize() {
     SDL_Rect desktop{};
@@ -22,6 +26,11 @@ constexpr const char* kDesktopDrivers = "x11,wayland";
 
 Window Window::onDesktop(std::optional<PixelSize> size) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, kDesktopDrivers);
+    SDL_SetHint(SDL_HINT_APP_NAME, "Quillop");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     return Window(size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
@@ -32,11 +41,11 @@ Window Window::offscreen() {
 }
 
 Window::Window(std::optional<PixelSize> size, Uint32 flags) {
-    if (!video_.isRunning()) throw SdlError("there is no display to open a window on");
+    if (!video_.isRunning()) throw SdlError("There is no display to open a window on");
     const auto [width, height] = size ? *size : defaultSize();
     window_.reset(SDL_CreateWindow("Quillop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                    height, flags | SDL_WINDOW_OPENGL));
-    if (!window_) throw SdlError("the window cannot be opened");
+    if (!window_) throw SdlError("The window cannot be opened");
     // SDL's software renderer has no premultiplied alpha.
     renderer_.reset(SDL_CreateRenderer(
         window_.get(), -1,
@@ -54,6 +63,17 @@ PixelSize Window::size() const {
     PixelSize size;
     SDL_GetWindowSize(window_.get(), &size.width, &size.height);
     return size;
+}
+
+engine::Duration Window::refreshPeriod() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+    return engine::Duration(std::chrono::seconds(1)) /
+           std::max(mode.refresh_rate, kLeastRefreshRate);
+}
+
+void Window::setIcon(const std::filesystem::path& picture) {
+    if (const Surface icon{IMG_Load(picture.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 }  // namespace desktop

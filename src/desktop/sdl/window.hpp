@@ -1,10 +1,12 @@
 // A window with SDL's hardware renderer.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "desktop/render/pixels.hpp"
 #include "desktop/sdl/handles.hpp"
+#include "engine/core/time.hpp"
 
 namespace desktop {
 
@@ -21,6 +23,9 @@ public:
     PixelSize pixelSize() const;
     /// In the units of mouse positions.
     PixelSize size() const;
+    /// The time between two pictures of the display that it is on.
+    engine::Duration refreshPeriod() const;
+    void setIcon(const std::filesystem::path& picture);
 
 private:
     Window(std::optional<PixelSize> size, Uint32 flags);

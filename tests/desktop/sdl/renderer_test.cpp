@@ -6,7 +6,7 @@
 #include <map>
 
 #include "desktop/render/picture_file.hpp"
-#include "desktop/system/disk_files.hpp"
+#include "player/headless_device.hpp"
 
 namespace desktop {
 namespace {
@@ -18,12 +18,6 @@ constexpr Pixel kBlue{255, 0, 0, 255};
 constexpr Pixel kLit{255, 255, 255, 255};
 constexpr Pixel kDark{0, 0, 0, 255};
 constexpr Box kAll{0, 0, 100, 100};
-
-struct Errors : Log {
-    void trace(std::string_view) override {}
-    void error(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
 
 /// The real fonts, and pictures that the test makes.
 struct TestFiles : DiskFiles {
@@ -55,8 +49,8 @@ protected:
         return renderer.capture({{100, 100}, std::move(drawings)}, {side, side});
     }
 
-    Errors log;
-    TestFiles files{QUILLOP_RESOURCES, "", log};
+    player::RecordingLog log;
+    TestFiles files{player::builtResources(), "", log};
     Window window = Window::offscreen();
     Renderer renderer{window, files, log};
 };
@@ -144,8 +138,8 @@ TEST_F(RendererTest, NamesAMissingOrDamagedPictureOnce) {
     for (const int side : {100, 200}) {
         draw({at(kAll, PictureLook{"gone.png"}), at(kAll, PictureLook{"damaged.png"})}, side);
     }
-    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("gone.png"),
-                                                testing::HasSubstr("damaged.png")));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("gone.png"),
+                                                 testing::HasSubstr("damaged.png")));
 }
 
 TEST_F(RendererTest, DropsTheLongestUnusedSpritesButNeverOneInUse) {

@@ -1,0 +1,30 @@
+// Links, mail and photos on the Linux desktop.
+#pragma once
+
+#include "desktop/render/renderer.hpp"
+#include "desktop/system/album.hpp"
+#include "desktop/system/disk_files.hpp"
+#include "desktop/system/opener.hpp"
+
+namespace desktop {
+
+class DesktopServices : public engine::NativeServices {
+public:
+    DesktopServices(Renderer& renderer, DiskFiles& files, Opener& opener, Album& album)
+        : renderer_(renderer), files_(files), opener_(opener), album_(album) {}
+
+    void openUrl(std::string_view url) override { opener_.openUrl(url); }
+    void composeMail(const engine::Mail& mail) override;
+    bool saveToAlbum(const engine::Frame& picture) override;
+    bool savePicture(const engine::Frame& picture, std::string_view name) override;
+
+private:
+    std::optional<std::string> photograph(const engine::Frame& picture);
+
+    Renderer& renderer_;
+    DiskFiles& files_;
+    Opener& opener_;
+    Album& album_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,39 @@
+// Every service of a Linux desktop, put together as the engine's device.
+#pragma once
+
+#include "desktop/sdl/desktop_services.hpp"
+#include "desktop/sdl/mixer_audio.hpp"
+#include "desktop/system/system_clock.hpp"
+#include "desktop/system/systemd_notifier.hpp"
+
+namespace desktop {
+
+struct MachineSetup {
+    std::filesystem::path dataFolder;
+    std::string model;
+    std::uint64_t seed = 0;
+};
+
+/// The window, launcher and log outlive it.
+class Machine {
+public:
+    Machine(const MachineSetup& setup, Window& window, Launcher& launcher, engine::Log& log);
+
+    engine::Device& device() { return device_; }
+    Renderer& renderer() { return renderer_; }
+    MixerAudio& audio() { return audio_; }
+
+private:
+    SystemClock clock_;
+    engine::SeededRandom random_;
+    DiskFiles files_;
+    MixerAudio audio_;
+    Renderer renderer_;
+    SystemdNotifier notifier_;
+    Opener opener_;
+    Album album_;
+    DesktopServices native_;
+    engine::Device device_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,45 @@
+// Feeds a stage with time and input and shows its frames. It sleeps whenever it is early, and
+// draws only when the picture has changed.
+#pragma once
+
+#include <chrono>
+
+#include "desktop/render/renderer.hpp"
+#include "desktop/sdl/input.hpp"
+#include "desktop/sdl/mixer_audio.hpp"
+
+namespace desktop {
+
+class MainLoop {
+public:
+    MainLoop(Window& window, Renderer& renderer, MixerAudio& audio, engine::Stage& stage);
+
+    /// Draws a frame and waits until the next is due; while suspended, waits for one event.
+    /// False once the player has quit, by when the stage is suspended.
+    bool turn();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void advance();
+    void draw();
+    void waitForNextFrame();
+    Clock::time_point nextFrameTime(bool hasInput) const;
+    void handle(const SDL_Event& event);
+    void handle(const SDL_WindowEvent& event);
+    void suspend();
+    void resume();
+
+    Window& window_;
+    Renderer& renderer_;
+    MixerAudio& audio_;
+    engine::Stage& stage_;
+    Input input_;
+    /// The moment up to which the stage has been advanced.
+    Clock::time_point stageTime_ = Clock::now();
+    /// What the window shows; nothing when it has to be drawn in any case.
+    std::optional<engine::Frame> shown_;
+    bool hasQuit_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,15 @@
+// Where things are kept on a Linux desktop.
+#pragma once
+
+#include <filesystem>
+
+namespace desktop {
+
+/// The saved files: $XDG_DATA_HOME/quillop.
+std::filesystem::path defaultDataFolder();
+/// "Quillop" in the user's XDG pictures folder.
+std::filesystem::path albumFolder();
+/// resources/ beside the running program, or else share/quillop/resources/ under its prefix.
+std::filesystem::path resourceFolder();
+
+}  // namespace desktop
