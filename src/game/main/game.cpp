@@ -36,7 +36,7 @@ public:
         // HUD, pet, reminders
         rescheduleReminders();
 
-        addScenes(app());
+        addScenes(app(), minigameMemory_);
         app().changeScene("scene_bedroom");
         stage().advance({});
     }
@@ -89,6 +89,7 @@ private:
 
     SoundManager soundManager_{app()};
 
+    MinigameMemory minigameMemory_;
     std::string currentScene_;
     int sceneChanges_ = kSceneChangesAtStart;
 };

@@ -2,6 +2,8 @@
 
 #include "game/scenes/scene_bathroom.hpp"
 #include "game/scenes/scene_bedroom.hpp"
+#include "game/scenes/scene_clean.hpp"
+#include "game/scenes/scene_gameplay.hpp"
 #include "game/scenes/scene_gameroom.hpp"
 #include "game/scenes/scene_garden.hpp"
 #include "game/scenes/scene_kitchen.hpp"
@@ -10,7 +12,7 @@
 
 namespace game {
 
-void addScenes(App& app) {
+void addScenes(App& app, MinigameMemory& minigameMemory) {
     addScene<SceneBedroom>(app, rooms::kBedroom.scene);
     addScene<ScenePotions>(app, rooms::kLab.scene);
     addScene<SceneKitchen>(app, rooms::kKitchen.scene);
@@ -18,6 +20,8 @@ void addScenes(App& app) {
     addScene<SceneGameroom>(app, rooms::kGameRoom.scene);
     addScene<SceneMall>(app, rooms::kMall.scene);
     addScene<SceneGarden>(app, rooms::kGarden.scene);
+    addScene<SceneGameplay>(app, "scene_gameplay", minigameMemory);
+    addScene<SceneClean>(app, "scene_clean");
 }
 
 }  // namespace game
