@@ -8,6 +8,7 @@
 namespace tour {
 
 void visitRooms(Tour& tour);
+void visitBedroom(Tour& tour);
 
 struct Stop {
     std::string_view name;
@@ -16,6 +17,7 @@ struct Stop {
 
 inline constexpr Stop kStops[] = {
     {"rooms", visitRooms},
+    {"bedroom", visitBedroom},
 };
 
 }  // namespace tour

@@ -1,6 +1,7 @@
 #include "game/main/game.hpp"
 
 #include "game/main/config.hpp"
+#include "game/scenes/scene_bedroom.hpp"
 #include "game/scenes/scene_list.hpp"
 #include "game/sound/sound_manager.hpp"
 #include "game/utility/module.hpp"
@@ -31,6 +32,7 @@ public:
         listen(events::system, &Main::handleSystemEvent);
         // gifts
         soundManager_.initialize();
+        SceneBedroom::addMainListeners(app());
         // level-up listeners
         makeBlackScreen();
         // HUD, pet, reminders
@@ -42,8 +44,9 @@ public:
     }
 
 private:
+    /// It lies above the root, so that nothing made or raised in the dark can escape it.
     void makeBlackScreen() {
-        const auto dim = stage().root().add<Rect>(kReferenceCanvas, RectLook{kBlack});
+        const auto dim = stage().overlay().add<Rect>(kReferenceCanvas, RectLook{kBlack});
         dim->name = "blackScreen";
         dim->moveTo(screen().centre());
         dim->alpha = 0.5;

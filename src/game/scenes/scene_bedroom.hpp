@@ -1,4 +1,4 @@
-// The pet's home, and the first room that the player sees.
+// The pet's home, and the first room that the player sees. Its lamp sends the pet to sleep.
 #pragma once
 
 #include "game/scenes/decorated_room.hpp"
@@ -8,6 +8,20 @@ namespace game {
 class SceneBedroom : public DecoratedRoom {
 public:
     SceneBedroom(App& app, Handle<Group> view);
+
+    /// Called once, at start-up: a level-up opens wardrobe items whichever room is shown.
+    static void addMainListeners(App& app);
+
+    void enter() override;
+
+private:
+    void acknowledgeArrow() override;
+    void raise(const Move& move) override;
+
+    void handleLampHit();
+    /// Switches the light on if it is off, and tells whether it was.
+    bool lightFirst();
+    void openMoreGames();
 };
 
 }  // namespace game
