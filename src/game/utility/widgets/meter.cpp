@@ -8,10 +8,12 @@ namespace {
 
 constexpr double kFillOversize = 1.5;
 constexpr double kFillBottom = 60;
+constexpr Color kEmpty = Color::hex(0xefe6f5);
 
 }  // namespace
 
 Meter::Meter(Factory& factory, const LayoutRecord& record) {
+    add<Rect>(Size{record.width, record.height}, RectLook{kEmpty});
     fill = add<Rect>(Size{record.width * kFillOversize, record.height * kFillOversize},
                      RectLook{record.color.value_or(kWhite)});
     fill->anchor = {0.5, 1};

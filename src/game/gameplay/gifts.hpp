@@ -1,0 +1,45 @@
+// The day's presents: a gift box that flies in from the left, and now and then a poop. They wait on
+// the floor of every room until they are tapped, and keep out of the way of panels and games.
+#pragma once
+
+#include <vector>
+
+#include "game/data/rooms.hpp"
+#include "game/utility/module.hpp"
+
+namespace game {
+
+class Gifts : public Module {
+public:
+    explicit Gifts(App& app) : Module(app, "gifts") {}
+
+    /// Also starts the physics world.
+    void initialize();
+
+private:
+    void enableGround();
+    void disableGround();
+    void watchForCover();
+    void showWhileUncovered();
+
+    void doPresents();
+    void dropPoop();
+    void cleanUp(const Handle<Group>& poop, const Handle<Object>& puff);
+    void throwGift();
+    /// Takes the gift out of the physics world, and stands it on the floor within the screen.
+    void settle(const Handle<Object>& gift);
+    void openGift();
+    void awardCoins();
+    void award(const RoomInfo& room, const InventoryEntry& unit);
+
+    Handle<Rect> floor_;
+    Handle<Group> presents_;
+    std::vector<Handle<Object>> thrown_;
+    bool hasGround_ = false;
+
+    bool isHudHidden_ = false;
+    bool isPanelOpen_ = false;
+    Task fadeIn_;
+};
+
+}  // namespace game
