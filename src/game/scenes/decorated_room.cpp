@@ -24,6 +24,7 @@ DecoratedRoom::DecoratedRoom(App& app, Handle<Group> view, const RoomInfo& info,
 
 void DecoratedRoom::enter() {
     Room::enter();
+    decor_.enter();
     listen(events::center_current_scene, &DecoratedRoom::raise);
     listen(events::reset_current_scene, &DecoratedRoom::lower);
     listen(events::hide_scene_arrows, [this] { showArrows(false); });
@@ -35,6 +36,7 @@ void DecoratedRoom::raise(const Move& move) {
 }
 
 void DecoratedRoom::lower(const Move& move) {
+    decor_.forgetUndo();
     liftTo(0, move);
 }
 
