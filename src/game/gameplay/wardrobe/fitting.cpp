@@ -1,0 +1,38 @@
+#include "game/gameplay/wardrobe/fitting.hpp"
+
+#include "game/data/rooms.hpp"
+
+namespace game {
+
+Fitting::Fitting(App& app) : Module(app, rooms::kBedroom.tag) {}
+
+void Fitting::chooseItem(const WardrobeItem& item, const Handle<PricePanel>& price) {
+    slot_ = item.slot;
+    showPrice(price);
+    send(price ? events::temp_equip_item : events::equip_item,
+         {.filename = item.file, .slot = item.slot, .xPos = item.equipX, .yPos = item.equipY});
+}
+
+void Fitting::chooseColor(const std::string& color, const Handle<PricePanel>& price) {
+    slot_.reset();
+    send(events::change_pet_color, {.color = color, .toCache = !price});
+    showPrice(price);
+}
+
+void Fitting::takeOffUnpaid() {
+    if (!shownPrice_) return;
+    showPrice({});
+    if (slot_) {
+        send(events::unequip_item, {*slot_});
+    } else {
+        send(events::undo_pet_color);
+    }
+}
+
+void Fitting::showPrice(const Handle<PricePanel>& price) {
+    if (shownPrice_) shownPrice_->hide();
+    shownPrice_ = price;
+    if (shownPrice_) shownPrice_->show();
+}
+
+}  // namespace game

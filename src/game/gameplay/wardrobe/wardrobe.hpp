@@ -1,0 +1,48 @@
+// The bedroom's panel in which the pet is dressed and coloured: categories, their lists, and the
+// variants inside a list's folders.
+#pragma once
+
+#include <list>
+#include <string>
+
+#include "game/gameplay/wardrobe/fitting.hpp"
+#include "game/utility/bottom_panel.hpp"
+
+namespace game {
+
+class Wardrobe : public Module {
+public:
+    Wardrobe(App& app, Group& parent);
+
+    /// Answers the buttons of its lists, and Back. Opening and closing are left to the room.
+    void registerListeners();
+    /// False while this panel or another is open.
+    [[nodiscard]] bool tryOpen() { return panel_->tryOpen(); }
+    bool isOpen() const { return panel_->isOpen(); }
+    void close();
+
+private:
+    void enterCategory(const ButtonPress& press);
+    void goBack();
+    Group& pushList();
+
+    void showColors();
+    void chooseColor(const ButtonPress& press);
+    void payForColor(const std::string& color, const OwnershipRecord& ownership);
+
+    void showItems(const WardrobeCategory& category, const WardrobeList& items);
+    void chooseEntry(const WardrobeCategory& category, const WardrobeItem& item,
+                     const Handle<PricePanel>& price);
+    void payForItem(const WardrobeItem& item, const OwnershipRecord& ownership);
+
+    Handle<PricePanel> offer(const Handle<Object>& button, PricePanel::Offer terms);
+
+    Handle<BottomPanel> panel_;
+    Fitting fitting_;
+    /// The price panels, in one group for each list above the first. They lie on the stage, where
+    /// neither the furniture nor the pet can cover them.
+    std::list<Owned<Group>> priceLayers_;
+    NameMap<Handle<PricePanel>> colorPrices_;
+};
+
+}  // namespace game
