@@ -8,6 +8,7 @@
 namespace tour {
 
 void visitRooms(Tour& tour);
+void visitHud(Tour& tour);
 void visitBedroom(Tour& tour);
 
 struct Stop {
@@ -17,6 +18,7 @@ struct Stop {
 
 inline constexpr Stop kStops[] = {
     {"rooms", visitRooms},
+    {"hud", visitHud},
     {"bedroom", visitBedroom},
 };
 

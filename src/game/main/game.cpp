@@ -1,10 +1,13 @@
 #include "game/main/game.hpp"
 
+#include "game/gameplay/gifts.hpp"
+#include "game/gameplay/hud.hpp"
 #include "game/main/config.hpp"
 #include "game/scenes/scene_bedroom.hpp"
 #include "game/scenes/scene_list.hpp"
 #include "game/sound/sound_manager.hpp"
 #include "game/utility/module.hpp"
+#include "game/utility/notifications_manager.hpp"
 
 namespace game {
 namespace {
@@ -30,12 +33,14 @@ public:
         listen(events::enterFrame, &Main::countSceneChanges);
         listen(events::notification, &Main::applyReminder);
         listen(events::system, &Main::handleSystemEvent);
-        // gifts
+        gifts_.initialize();
         soundManager_.initialize();
         SceneBedroom::addMainListeners(app());
         // level-up listeners
         makeBlackScreen();
-        // HUD, pet, reminders
+        hud_.initialize();
+        // pet
+        reminders_.initialize();
         rescheduleReminders();
 
         addScenes(app(), minigameMemory_);
@@ -90,7 +95,10 @@ private:
         if (name == "pet_sick") send(events::pet_is_sick);
     }
 
+    Gifts gifts_{app()};
     SoundManager soundManager_{app()};
+    HUD hud_{app()};
+    NotificationsManager reminders_{app()};
 
     MinigameMemory minigameMemory_;
     std::string currentScene_;
