@@ -4,7 +4,7 @@ set -u
 game=$1
 home=$(mktemp -d)
 pid=
-trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$home"' EXIT
+trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null; rm -rf "$home"' EXIT
 
 fail() {
     echo "FAILED: $1"

@@ -31,14 +31,10 @@ double Typeface::widthOf(const std::string& text) const {
     return static_cast<double>(width) / kRulerEm;
 }
 
-Typeface::Letters Typeface::draw(const std::string& text, int emPixels, int outline) {
-    TTF_Font* pen = pen_.get();
-    TTF_SetFontOutline(pen, 0);
-    TTF_SetFontSize(pen, emPixels);
-    const int ascent = TTF_FontAscent(pen);
-    TTF_SetFontOutline(pen, outline);
-    return {Surface(TTF_RenderUTF8_Blended(pen, text.c_str(), {255, 255, 255, 255})),
-            {outline, ascent + outline}};
+void Typeface::write(Coverage& page, const std::string& text, int emPixels, SDL_Point origin) {
+    TTF_SetFontSize(pen_.get(), emPixels);
+    const Surface letters(TTF_RenderUTF8_Blended(pen_.get(), text.c_str(), {255, 255, 255, 255}));
+    if (letters) page.add(*letters, {origin.x, origin.y - TTF_FontAscent(pen_.get())});
 }
 
 }  // namespace desktop

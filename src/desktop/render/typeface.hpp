@@ -5,18 +5,13 @@
 
 #include <string>
 
+#include "desktop/render/coverage.hpp"
 #include "desktop/sdl/handles.hpp"
 
 namespace desktop {
 
 class Typeface {
 public:
-    /// Letters as the alpha of a surface, whose `origin` is the start of their baseline.
-    struct Letters {
-        Surface surface;
-        SDL_Point origin{};
-    };
-
     explicit Typeface(std::string fileBytes);
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
@@ -25,8 +20,8 @@ public:
     bool has(char32_t letter) const;
     /// In ems, so it holds for every size.
     double widthOf(const std::string& text) const;
-    /// With an `outline`, only the stroke that reaches so many pixels from the letters' edges.
-    Letters draw(const std::string& text, int emPixels, int outline);
+    /// Writes the text on the page; `origin` is the start of its baseline.
+    void write(Coverage& page, const std::string& text, int emPixels, SDL_Point origin);
 
 private:
     using Font = Owned<TTF_Font, TTF_CloseFont>;

@@ -28,27 +28,6 @@ std::u32string lettersOf(std::string_view text) {
     return utf8::utf8to32(valid);
 }
 
-void stamp(Pixels& page, const Typeface::Letters& letters, SDL_Point at, engine::Color color) {
-    if (!letters.surface) return;
-    const SDL_Surface& surface = *letters.surface;
-    const SDL_Rect place{at.x - letters.origin.x, at.y - letters.origin.y, surface.w, surface.h};
-    SDL_Rect area = page.bounds();
-    if (!SDL_IntersectRect(&place, &area, &area)) return;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        const auto* from = static_cast<const Uint32*>(surface.pixels) +
-                           (y - place.y) * surface.pitch / 4 + (area.x - place.x);
-        for (Pixel& pixel : page.row(y).subspan(area.x, area.w)) {
-            const int cover = static_cast<int>(*from++ >> 24);
-            if (cover == 0) continue;
-            const auto over = [&](int below, int above) -> std::uint8_t {
-                return weighted(above, cover) + weighted(below, 255 - cover);
-            };
-            pixel = {over(pixel.blue, color.blue), over(pixel.green, color.green),
-                     over(pixel.red, color.red), over(pixel.alpha, 255)};
-        }
-    }
-}
-
 }  // namespace
 
 engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle& style) {
@@ -70,22 +49,21 @@ Pixels Typesetter::draw(const engine::TextLook& look, engine::Vec2 scale) {
 
     const double largerEm = std::max(shownEm.x, shownEm.y);
     const int em = whole(std::clamp(kFineEm, largerEm, 3 * largerEm));
-    Pixels page({whole(size.width * em / shownEm.x), whole(size.height * em / shownEm.y)});
-    if (const int outline = whole(outlineEms * em); outline > 0) {
-        paint(page, lines, em, outline, style.outline);
-    }
-    paint(page, lines, em, 0, style.color);
+    Coverage letters({whole(size.width * em / shownEm.x), whole(size.height * em / shownEm.y)});
+    write(letters, lines, em);
+    Pixels page(letters.size());
+    if (outlineEms > 0) letters.spread(whole(outlineEms * em)).paint(page, style.outline);
+    letters.paint(page, style.color);
     return page.resized(size);
 }
 
-void Typesetter::paint(Pixels& page, const std::vector<Line>& lines, int em, int outline,
-                       engine::Color color) {
+void Typesetter::write(Coverage& page, const std::vector<Line>& lines, int em) {
     const double firstMiddle = (kLineHeight - emSizeOf(lines).height) / 2;
     double y = page.size().height / 2.0 + (firstMiddle + kBaselineDrop) * em;
     for (const Line& line : lines) {
         double x = (page.size().width - line.width * em) / 2;
         for (const Run& run : line.runs) {
-            stamp(page, run.typeface->draw(run.text, em, outline), {whole(x), whole(y)}, color);
+            run.typeface->write(page, run.text, em, {whole(x), whole(y)});
             x += run.width * em;
         }
         y += kLineHeight * em;

@@ -39,8 +39,7 @@ private:
     Typeface& typeface(const std::string& font);
 
     static engine::Size emSizeOf(const std::vector<Line>& lines);
-    static void paint(Pixels& page, const std::vector<Line>& lines, int em, int outline,
-                      engine::Color color);
+    static void write(Coverage& page, const std::vector<Line>& lines, int em);
 
     engine::Files& files_;
     engine::Log& log_;
