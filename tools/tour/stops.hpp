@@ -8,6 +8,7 @@
 namespace tour {
 
 void visitRooms(Tour& tour);
+void visitPet(Tour& tour);
 void visitHud(Tour& tour);
 void visitBedroom(Tour& tour);
 
@@ -18,6 +19,7 @@ struct Stop {
 
 inline constexpr Stop kStops[] = {
     {"rooms", visitRooms},
+    {"pet", visitPet},
     {"hud", visitHud},
     {"bedroom", visitBedroom},
 };

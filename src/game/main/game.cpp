@@ -2,6 +2,7 @@
 
 #include "game/gameplay/gifts.hpp"
 #include "game/gameplay/hud.hpp"
+#include "game/gameplay/pet.hpp"
 #include "game/main/config.hpp"
 #include "game/scenes/scene_bedroom.hpp"
 #include "game/scenes/scene_list.hpp"
@@ -39,7 +40,8 @@ public:
         // level-up listeners
         makeBlackScreen();
         hud_.initialize();
-        // pet
+        pet_.initialize();
+        pet_.doNormalBreathing();
         reminders_.initialize();
         rescheduleReminders();
 
@@ -98,6 +100,7 @@ private:
     Gifts gifts_{app()};
     SoundManager soundManager_{app()};
     HUD hud_{app()};
+    Pet pet_{app()};
     NotificationsManager reminders_{app()};
 
     MinigameMemory minigameMemory_;
