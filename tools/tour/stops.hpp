@@ -11,6 +11,7 @@ void visitRooms(Tour& tour);
 void visitPet(Tour& tour);
 void visitHud(Tour& tour);
 void visitBedroom(Tour& tour);
+void visitAccessories(Tour& tour);
 
 struct Stop {
     std::string_view name;
@@ -21,7 +22,7 @@ inline constexpr Stop kStops[] = {
     {"rooms", visitRooms},
     {"pet", visitPet},
     {"hud", visitHud},
-    {"bedroom", visitBedroom},
+    {"bedroom", visitBedroom}, {"accessories", visitAccessories},
 };
 
 }  // namespace tour

@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-constexpr engine::Vec2 kWornScale{0.5, 0.4};
-
 struct Fix {
     /// It holds for every name that begins so; the first match wins.
     std::string_view prefix;

@@ -10,11 +10,13 @@ namespace game {
 
 /// Every accessory and costume picture has this size, in reference pixels.
 inline constexpr engine::Size kAccessoryPictureSize{610, 740};
+/// The scale of a picture that is not stretched.
+inline constexpr engine::Vec2 kWornScale{0.5, 0.4};
 
 struct AccessoryFit {
     /// The picture's centre, from the body's centre, as fractions of the content area.
     engine::Vec2 position;
-    /// The picture's whole scale on the reference canvas: (0.5, 0.4) unless it is stretched.
+    /// The picture's whole scale on the reference canvas: kWornScale, or taller.
     engine::Vec2 scale;
 };
 

@@ -5,7 +5,7 @@
 namespace game {
 
 SceneBedroom::SceneBedroom(App& app, Handle<Group> view)
-    : DecoratedRoom(app, view, rooms::kBedroom, "scenes/bedroom") {
+    : DecoratedRoom(app, view, rooms::kBedroom, "scenes/bedroom"), wardrobe_(app, interface()) {
     const auto header = factory().newImage(*view, "assets/images/HUD/Bedroom Lower.png", {768, 257},
                                            screen().at(0.5, 0.955));
     header->name = "floor_header";
@@ -24,6 +24,9 @@ void SceneBedroom::addMainListeners(App& app) {
 
 void SceneBedroom::enter() {
     DecoratedRoom::enter();
+    listen(events::wardrobe_hit, &SceneBedroom::openWardrobe);
+    listen(events::close_hit, &SceneBedroom::closeWardrobe);
+    wardrobe_.registerListeners();
     listen(events::more_games_hit, &SceneBedroom::openMoreGames);
     listen(events::lamp_hit, &SceneBedroom::handleLampHit);
 }
@@ -55,6 +58,25 @@ bool SceneBedroom::lightFirst() {
 void SceneBedroom::openMoreGames() {
     app().device.native.openUrl(app().settings.MORE_GAMES_LINK);
     send(sounds::button_sound);
+}
+
+void SceneBedroom::openWardrobe() {
+    if (!wardrobe_.tryOpen()) return;
+    if (!lightFirst()) send(sounds::menu_slide_sound);
+    showArrows(false);
+    raise({});
+    send(events::hideDeco);
+    send(events::center_pet);
+}
+
+void SceneBedroom::closeWardrobe() {
+    if (!wardrobe_.isOpen()) return;
+    send(sounds::menu_slide_sound);
+    showArrows(true);
+    wardrobe_.close();
+    lower({});
+    send(events::showDeco);
+    send(events::reset_pet_position);
 }
 
 }  // namespace game

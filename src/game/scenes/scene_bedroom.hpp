@@ -1,6 +1,7 @@
 // The pet's home, and the first room that the player sees. Its lamp sends the pet to sleep.
 #pragma once
 
+#include "game/gameplay/wardrobe/wardrobe.hpp"
 #include "game/scenes/decorated_room.hpp"
 
 namespace game {
@@ -22,6 +23,10 @@ private:
     /// Switches the light on if it is off, and tells whether it was.
     bool lightFirst();
     void openMoreGames();
+    void openWardrobe();
+    void closeWardrobe();
+
+    Wardrobe wardrobe_;
 };
 
 }  // namespace game

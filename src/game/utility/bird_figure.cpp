@@ -10,8 +10,11 @@ constexpr Size kWingSize{28, 41};
 
 }  // namespace
 
-void BirdParts::addBody(std::string_view color) {
+void BirdParts::addHair() {
     addPart("blue/others/Hair-12.png", {26, 24}, {0, -0.0385});
+}
+
+void BirdParts::addBody(std::string_view color) {
     addPart(std::string(color) + "/Normal-04.png", {128, 115}, {0, 0});
 }
 
@@ -48,6 +51,7 @@ BirdFigure::BirdFigure(Factory& factory, std::string_view kind) {
     name = kind;
     const Screen& screen = factory.screen;
     BirdParts parts(factory, *this);
+    parts.addHair();
     if (kind == "devil") {
         parts.addBody("red");
         parts.addAccessory("assets/images/items/Ears5.png", screen.at(0, -0.005));

@@ -17,7 +17,7 @@ class BirdParts {
 public:
     BirdParts(Factory& factory, Group& group) : factory_(factory), group_(group) {}
 
-    /// The hair, and the body in front of it.
+    void addHair();
     void addBody(std::string_view color = "blue");
     /// `offset` is in content units.
     Handle<Image> addAccessory(const std::string& file, Vec2 offset);
