@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/events.hpp"
 #include "game/data/rooms.hpp"
 #include "game/main/game.hpp"
 #include "game/utility/app.hpp"
@@ -17,6 +18,7 @@
 namespace player {
 
 using namespace game;
+namespace events = game::events;
 
 struct Blunder : std::runtime_error {
     using std::runtime_error::runtime_error;

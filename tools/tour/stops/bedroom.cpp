@@ -48,7 +48,7 @@ void shootWardrobe(Tour& tour, Player& player) {
 void visitBedroom(Tour& tour) {
     Player& player = tour.newPlayer();
     player.start();
-    player.send(events::leveled_up, {4});
+    player.send(game::events::leveled_up, {4});
     player.wait(1s);
     tour.shoot("bedroom_lit");
     player.tapAndWait("button_lamp");
@@ -63,10 +63,11 @@ void visitAccessories(Tour& tour) {
     const Screen& screen = player.screen();
     const Box aroundPet = Box::around(screen.at(0.5, 0.66), screen.part(0.66, 0.44));
     shootEveryItem(tour, "worn", aroundPet, [&](const WardrobeItem& item) {
-        player.send(events::temp_equip_item, {item.file, item.slot, item.equipX, item.equipY});
+        player.send(game::events::temp_equip_item,
+                    {item.file, item.slot, item.equipX, item.equipY});
         Frame frame = player.stage().frame();
-        player.send(events::unequip_item, {item.slot});
-        player.send(events::change_pet_color, {"blue"});
+        player.send(game::events::unequip_item, {item.slot});
+        player.send(game::events::change_pet_color, {"blue"});
         return frame;
     });
 
