@@ -7,6 +7,7 @@
 #include "bake/baker.hpp"
 #include "bake/files.hpp"
 #include "bake/manifest.hpp"
+#include "bake/shop_rows.hpp"
 
 namespace {
 
@@ -16,7 +17,9 @@ bool bakeProject(const fs::path& project, const fs::path& resources) {
     bake::mirror(project / "assetData", resources / "assetData");
 
     const fs::path art = project / "art";
-    const auto pictures = bake::readManifests(art);
+    auto pictures = bake::readManifests(art);
+    const auto rows = bake::shopRowPictures(project, pictures);
+    pictures.insert(pictures.end(), rows.begin(), rows.end());
     const auto report = bake::bakePictures(pictures, bake::readPalettes(art), resources);
     if (report.baked > 0) fmt::print("Baked {} of {} pictures\n", report.baked, pictures.size());
     for (const auto& error : report.errors) fmt::print(stderr, "error: {}\n", error);

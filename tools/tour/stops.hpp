@@ -9,6 +9,7 @@ namespace tour {
 
 void visitRooms(Tour& tour);
 void visitPet(Tour& tour);
+void visitShops(Tour& tour);
 void visitHud(Tour& tour);
 void visitBedroom(Tour& tour);
 void visitAccessories(Tour& tour);
@@ -19,10 +20,8 @@ struct Stop {
 };
 
 inline constexpr Stop kStops[] = {
-    {"rooms", visitRooms},
-    {"pet", visitPet},
-    {"hud", visitHud},
-    {"bedroom", visitBedroom}, {"accessories", visitAccessories},
+    {"rooms", visitRooms}, {"pet", visitPet},         {"shops", visitShops},
+    {"hud", visitHud},     {"bedroom", visitBedroom}, {"accessories", visitAccessories},
 };
 
 }  // namespace tour

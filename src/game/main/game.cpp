@@ -9,6 +9,7 @@
 #include "game/sound/sound_manager.hpp"
 #include "game/utility/module.hpp"
 #include "game/utility/notifications_manager.hpp"
+#include "game/utility/option_button_forge.hpp"
 
 namespace game {
 namespace {
@@ -37,6 +38,7 @@ public:
         gifts_.initialize();
         soundManager_.initialize();
         SceneBedroom::addMainListeners(app());
+        app().optionButtonForge->addMainListeners();
         // level-up listeners
         makeBlackScreen();
         hud_.initialize();

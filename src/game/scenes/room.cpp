@@ -1,5 +1,7 @@
 #include "game/scenes/room.hpp"
 
+#include "game/utility/shop_row.hpp"
+
 namespace game {
 
 Room::Room(App& app, Handle<Group> view, const RoomInfo& info)
@@ -13,7 +15,7 @@ void Room::enter() {
 
 void Room::exit() {
     endWork();
-    send(events::removeAllEvents, {"shop_update"});
+    send(events::removeAllEvents, {kShopUpdateTag});
     // A panel that was still open will never say that it has closed.
     send(events::enable_pet_touch);
 }

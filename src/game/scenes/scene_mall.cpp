@@ -1,7 +1,43 @@
 #include "game/scenes/scene_mall.hpp"
 
 namespace game {
+namespace {
 
-SceneMall::SceneMall(App& app, Handle<Group> view) : DecoratedRoom(app, view, rooms::kMall, "scenes/mall/mall") {}
+// The categories' `ref`.
+constexpr int kCafe = 1;
+constexpr int kBoutique = 2;
+constexpr int kArcade = 3;
+
+}  // namespace
+
+SceneMall::SceneMall(App& app, Handle<Group> view)
+    : ShopRoom(app, std::move(view), rooms::kMall, "scenes/mall/mall",
+               {.layout = "scenes/mall/mall_shop",
+                .mainList = "scenes/mall/mall_shop_buttons",
+                .mainListType = ListType::food_primary,
+                .openEvent = events::mall_hit,
+                .closeEvent = events::close_mall_hit,
+                .backEvent = events::back_mall_shop_hit}) {
+    // The arcade's games come back here, and have hidden both.
+    send(events::showHUD);
+    send(events::showPet);
+}
+
+void SceneMall::enter() {
+    ShopRoom::enter();
+    sellOn(events::item_purchase);
+    listen(events::primary_hit, &SceneMall::openCategory);
+}
+
+void SceneMall::openCategory(const ButtonPress& press) {
+    const std::optional<int> ref = press.target.as<OptionButton>()->ref;
+    if (ref == kCafe) openRows("scenes/mall/mall_shop_sub_buttons1");
+    if (ref == kBoutique) openBoutique();
+    if (ref == kArcade) panel().openCategory("scenes/mall/mall_shop_sub_buttons3", ListType::games);
+}
+
+void SceneMall::openBoutique() {
+    panel().makeWay();
+}
 
 }  // namespace game

@@ -1,13 +1,19 @@
-// The mall, with its cafe, boutique and arcade.
+// The mall: a cafe, the costume boutique and the arcade behind one panel.
 #pragma once
 
-#include "game/scenes/decorated_room.hpp"
+#include "game/scenes/shop_room.hpp"
 
 namespace game {
 
-class SceneMall : public DecoratedRoom {
+class SceneMall : public ShopRoom {
 public:
     SceneMall(App& app, Handle<Group> view);
+
+    void enter() override;
+
+private:
+    void openCategory(const ButtonPress& press);
+    void openBoutique();
 };
 
 }  // namespace game

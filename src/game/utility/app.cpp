@@ -2,6 +2,7 @@
 
 #include "game/data/palette.hpp"
 #include "game/data/sounds.hpp"
+#include "game/utility/option_button_forge.hpp"
 
 namespace game {
 namespace {
@@ -28,7 +29,10 @@ App::App(Device& device, Size contentArea, Settings settings)
       eventManager(stage),
       fileParsing(device.files, device.log, device.clock),
       factory(stage, fileParsing),
-      assetManager(fileParsing, factory, stage) {}
+      assetManager(fileParsing, factory, stage),
+      optionButtonForge(std::make_unique<OptionButtonForge>(*this)) {}
+
+App::~App() = default;
 
 void App::changeScene(std::string_view name, SceneOptions options) {
     stage.scenes.goTo("scenes." + std::string(name), std::move(options));

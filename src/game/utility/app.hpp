@@ -1,6 +1,7 @@
 // The services and the few facts that every module shares. The Game owns the one instance.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/stage.hpp"
@@ -14,9 +15,12 @@
 
 namespace game {
 
+class OptionButtonForge;
+
 class App {
 public:
     App(Device& device, Size contentArea, Settings settings);
+    ~App();
 
     /// `name` is a scene's own name, such as "scene_bedroom".
     void changeScene(std::string_view name, SceneOptions options = {});
@@ -32,6 +36,7 @@ public:
     Factory factory;
     AssetManager assetManager;
     PanelLock panelLock;
+    const std::unique_ptr<OptionButtonForge> optionButtonForge;
 
     /// The name last given to `changeScene`.
     std::string _currentScene;

@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 // Fractions of the screen.
-constexpr double kWindowHeight = 0.7;
 constexpr double kCellGap = 0.015;
 constexpr double kRightEdge = 0.95;
 

@@ -9,11 +9,14 @@
 
 namespace game {
 
-/// A vertical list is made for a window 0.7 of the screen high. A horizontal one glides to a cell's
+/// A vertical list is made for a window of `kWindowHeight`. A horizontal one glides to a cell's
 /// edge when it is let go; its first child gives the width of a cell.
 class CustomScrollView : public Group {
 public:
     enum class Axis { horizontal, vertical };
+
+    /// A fraction of the screen's height.
+    static constexpr double kWindowHeight = 0.7;
 
     CustomScrollView(Stage& stage, Axis axis);
 

@@ -184,14 +184,17 @@ Handle<Group> Factory::getTextTimer(Group& parent, Duration time) {
 std::vector<Handle<Object>> Factory::standInsFor(const std::string& complaint) {
     stage.device.log.error(complaint);
     const Handle<Group> bin(std::make_shared<Group>());
-    for (const char* type :
-         {"image", "text", "rect", "check_button", "animation", "draggable", "masked_image",
-          "multi_action_sheet", "textfield"}) {
+    for (const char* type : {"image", "text", "rect", "check_button", "animation", "draggable",
+                             "masked_image", "multi_action_sheet", "textfield"}) {
         build({.type = type}, *bin);
     }
     const auto standIns = bin->children();
     bin.remove();
     return standIns;
+}
+
+void shrinkToWidth(Text& text, double width) {
+    text.xScale = text.yScale = text.width > width ? width / text.width : 1;
 }
 
 }  // namespace game

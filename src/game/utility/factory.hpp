@@ -60,4 +60,7 @@ private:
     FileParsing& saves_;
 };
 
+/// Scales a text down, never up, until it is no wider than `width`.
+void shrinkToWidth(Text& text, double width);
+
 }  // namespace game

@@ -19,6 +19,8 @@ struct Screen {
     Vec2 at(double across, double down) const { return {across * W, down * H}; }
     /// A size given in fractions of the width and height.
     Size part(double across, double down) const { return {across * W, down * H}; }
+    /// A point, or an offset, given in reference pixels.
+    Vec2 fromCanvas(Vec2 pixels) const { return {pixels.x * sx, pixels.y * sy}; }
     Vec2 centre() const { return at(0.5, 0.5); }
     Vec2 scale() const { return {sx, sy}; }
 
