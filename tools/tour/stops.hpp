@@ -11,6 +11,7 @@ void visitRooms(Tour& tour);
 void visitPet(Tour& tour);
 void visitShops(Tour& tour);
 void visitHud(Tour& tour);
+void visitBathroom(Tour& tour);
 void visitBedroom(Tour& tour);
 void visitAccessories(Tour& tour);
 
@@ -20,8 +21,13 @@ struct Stop {
 };
 
 inline constexpr Stop kStops[] = {
-    {"rooms", visitRooms}, {"pet", visitPet},         {"shops", visitShops},
-    {"hud", visitHud},     {"bedroom", visitBedroom}, {"accessories", visitAccessories},
+    {"rooms", visitRooms},
+    {"pet", visitPet},
+    {"shops", visitShops},
+    {"hud", visitHud},
+    {"bathroom", visitBathroom},
+    {"bedroom", visitBedroom},
+    {"accessories", visitAccessories},
 };
 
 }  // namespace tour

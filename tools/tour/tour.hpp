@@ -14,6 +14,7 @@ class Renderer;
 namespace tour {
 
 using namespace player;
+namespace events = game::events;
 
 class Tour {
 public:

@@ -19,6 +19,13 @@ Handle<Rect> addPlate(Group& parent, const Theme& theme, Size size, Color fill, 
     return parent.add<Rect>(size, RectLook{fill, radius, kLine, theme.ink});
 }
 
+/// The small shine at the upper left of a plate of that size.
+void addHighlight(Group& parent, Size plate) {
+    const auto shine = parent.add<Rect>(Size{16, 3.4}, RectLook{kWhite, 1.7});
+    shine->moveTo({19 - plate.width / 2, 7 - plate.height / 2});
+    shine->alpha = 0.5;
+}
+
 TextStyle headline(const Theme& theme, double size) {
     return {.font = theme.titleFont,
             .size = size,
@@ -80,6 +87,7 @@ void Alerts::present() {
 
     addPlate(*card, theme, {kCardWidth, height}, theme.ink, 18)->y = 4;
     addPlate(*card, theme, {kCardWidth, height}, theme.frame, 18);
+    addHighlight(*card, {kCardWidth, height});
     addPlate(*card, theme, {sheetWidth, sheetHeight}, theme.paper, 12)->y =
         sheetTop + sheetHeight / 2;
     stage_.newText(*card, alert.title, headline(theme, 22))->y = sheetTop - kTitleHeight / 2;
@@ -103,6 +111,7 @@ void Alerts::addButtons(Group& card, double y) {
         addPlate(*button, theme, kButton, theme.ink, 14)->y = 2.5;
         addPlate(*button, theme, kButton,
                  i == alert.accept ? theme.acceptButton : theme.otherButton, 14);
+        addHighlight(*button, kButton);
         stage_.newText(*button, alert.buttons[i], headline(theme, 17));
         button->onTap([this, i] {
             answer(i);

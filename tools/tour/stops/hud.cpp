@@ -15,13 +15,13 @@ void shootGauges(Tour& tour) {
     std::vector<Frame> frames;
     for (const auto [need, level, coins] :
          {Reading{0, 1, 0}, {14, 12, 1000}, {50, 250, 123'456}, {100, kMaxLevel, kMaxCount}}) {
-        for (const auto update : {game::events::update_energy, game::events::update_health,
-                                  game::events::update_food}) {
+        for (const auto update :
+             {events::update_energy, events::update_health, events::update_food}) {
             player.send(update, {need});
         }
-        player.send(game::events::update_level, {.max = kFullNeed, .current = need});
-        player.send(game::events::set_level, {level});
-        player.send(game::events::set_coin_text, {coins});
+        player.send(events::update_level, {.max = kFullNeed, .current = need});
+        player.send(events::set_level, {level});
+        player.send(events::set_coin_text, {coins});
         frames.push_back(player.stage().frame());
     }
     tour.shootSheet("hud_gauges", frames, {0, 0, player.screen().W, 0.12 * player.screen().H}, 1);
@@ -31,7 +31,7 @@ void shootPresents(Tour& tour) {
     Player& player = tour.newPlayer();
     player.start();
     player.machine.random.fix(0, 100, {0});
-    player.send(game::events::do_presents);
+    player.send(events::do_presents);
     player.wait(3s);
     tour.shoot("presents");
 
