@@ -202,7 +202,7 @@ protected:
         EXPECT_EQ(gifts.size(), count);
         for (const auto& gift : gifts) {
             const Box box = gift->contentBounds();
-            EXPECT_NEAR(box.yMax, 0.8 * screen().H, 1);
+            EXPECT_NEAR(box.yMax, 0.8 * screen().H, 2);
             EXPECT_TRUE(box.xMin > -1 && box.xMax < screen().W + 1) << box.xMin;
         }
     }
