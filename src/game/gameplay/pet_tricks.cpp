@@ -56,6 +56,9 @@ void PetTricks::duck() {
     body_.nudge({"eyebrow_left", "eyebrow_right"}, {0, 0.01});
     body_.nudge({"hair", "wing_left"}, {0, 0.015});
     body_.nudge({"wing_right"}, {-0.005, 0.015});
+    // What is worn on the head sinks with it, or a hat would hang in the air.
+    body_.nudgeWorn({"eyelashes", "glasses", "mustache", "nose"}, {0, 0.005});
+    body_.nudgeWorn({"ears", "eyebrows", "hair", "hats"}, {0, 0.01});
     spreadWings(30);
     clothingWidth_ = 1;
     widenClothing(1.05);

@@ -5,28 +5,22 @@
 
 namespace tour {
 
-namespace events = game::events;
-
 namespace {
 
 using Frames = std::vector<Frame>;
 
 Box aroundPet(Player& player) {
-    return Box::around(player.screen().at(0.5, 0.6), player.screen().part(0.6, 0.44));
+    return Box::around(player.screen().at(0.5, 0.58), player.screen().part(0.64, 0.5));
 }
 
 void waitToSee(Player& player, std::string_view part) {
     player.waitUntil([&] { return player.sees(part); });
 }
 
-/// Taps until the pet picks the trick in which it flaps.
 void takeOff(Player& player) {
-    const auto isFlying = [&] {
-        player.tap("pet");
-        player.wait(1250ms);
-        return player.sees("body_flying");
-    };
-    while (!isFlying()) continue;
+    player.machine.random.fix(1, 3, {2});  // the second of the three tricks
+    player.tap("pet");
+    player.wait(1250ms);
 }
 
 void shootColors(Tour& tour, Player& player) {
@@ -57,7 +51,7 @@ void shootPoses(Tour& tour, Player& player, const std::string& name) {
     takeOff(player);
     snap();
     player.send(events::use_item, {"button_apple"});
-    snap(250ms);
+    snap(280ms);
     player.wait(500ms);
 
     player.send(events::setEnergy, {-kFullNeed});
@@ -111,7 +105,7 @@ void visitPet(Tour& tour) {
     shootColors(tour, player);
     shootPoses(tour, player, "pet_poses");
     player.send(events::dry_pet);
-    player.wait(170ms);
+    player.wait(240ms);
     tour.shoot("pet_star_burst");
 
     Player& dresser = tour.newPlayer();
