@@ -18,12 +18,12 @@ constexpr double kStackShift = -0.04;
 constexpr double kFontSize = 16;
 
 // In reference pixels, from the stack's centre.
-constexpr Size kCardSize{204, 200};
+constexpr Size kCardSize{192, 200};
 constexpr Vec2 kCardPlace{0, 10};
 constexpr Vec2 kIconPlace{0, -26};
 constexpr Vec2 kNamePlace{0, 45};
 constexpr Vec2 kQuantityPlace{0, 79};
-constexpr double kNameWidth = 182;
+constexpr double kNameWidth = 170;
 
 void eraseLast(std::vector<InventoryEntry>& units, const std::string& displayName) {
     const auto last =

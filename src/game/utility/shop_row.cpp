@@ -56,14 +56,14 @@ void ShopRow::followCount() {
 void ShopRow::lock(const std::string& scene, const ShopUnlock& terms) {
     showOffer(false);
     lockOverlay_ = add();
-    lockOverlay_->name = "lock";
     // The pill's picture is taller than the row, and must not take a neighbour's taps.
     lockOverlay_->clip = card_;
 
     Factory& factory = app_.factory;
     const Vec2 pill = place(kLockPlace);
     const Vec2 star = place(kStarPlace);
-    factory.newUnscaledImage(*lockOverlay_, kLockPicture, {96, 96}, pill + kPillOffset);
+    factory.newUnscaledImage(*lockOverlay_, kLockPicture, {96, 96}, pill + kPillOffset)->name =
+        "lock";
     factory.newText(*lockOverlay_, std::to_string(terms.unlockPrice), kLockFontSize,
                     pill + kWellOffset, kWhite);
     factory.newUnscaledImage(*lockOverlay_, kStarPicture, {48, 48}, star);
