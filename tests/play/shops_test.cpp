@@ -178,10 +178,7 @@ TEST_F(Shops, RowsScrollInsideTheirWindowAndADragBuysNothing) {
 
 TEST_F(Shops, TheOpenPanelLetsNothingThroughAndReopensOnItsCategories) {
     startInKitchenWith({kPear, kKiwi});
-    tap("button_shop");
-    tap("button_paint");
-    wait(500ms);
-    EXPECT_EQ(heard("center_current_scene"), 0);
+    tapAndWait("button_shop");
     forgetEvents();
     for (const char* covered : {"button_left", "button_right", "button_shop", "button_paint",
                                 "item_icon", "arrow_right"}) {
@@ -197,6 +194,13 @@ TEST_F(Shops, TheOpenPanelLetsNothingThroughAndReopensOnItsCategories) {
     tapAndWait("button_shop");
     EXPECT_TRUE(sees("button_meals"));
     EXPECT_FALSE(find("shop_panel>button_back"));
+
+    // The camera button lies right under the close button.
+    const Vec2 close = get("shop_panel>button_close")->contentBounds().centre();
+    tapAt(close);
+    tapAt(close);
+    wait(500ms);
+    EXPECT_FALSE(app().panelLock.isHeld());
 }
 
 TEST_F(Shops, TheArrowsStepRoundTheStacksAndAPresentIsCountedOnce) {
