@@ -11,6 +11,8 @@ void visitRooms(Tour& tour);
 void visitPet(Tour& tour);
 void visitShops(Tour& tour);
 void visitHud(Tour& tour);
+void visitDecorating(Tour& tour);
+void visitBoutique(Tour& tour);
 void visitBathroom(Tour& tour);
 void visitBedroom(Tour& tour);
 void visitAccessories(Tour& tour);
@@ -28,6 +30,8 @@ inline constexpr Stop kStops[] = {
     {"bathroom", visitBathroom},
     {"bedroom", visitBedroom},
     {"accessories", visitAccessories},
+    {"decorating", visitDecorating},
+    {"boutique", visitBoutique},
 };
 
 }  // namespace tour

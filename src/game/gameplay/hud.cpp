@@ -26,6 +26,7 @@ void showNumber(Text& text, int number, double room) {
 
 void HUD::initialize() {
     build();
+    decoMenu_.initialize();
     registerListeners();
 }
 
@@ -61,7 +62,10 @@ void HUD::registerListeners() {
     listen(events::set_coin_text, &HUD::storeAndShowCoins);
     listen(events::hideDeco, [this] { slideButtons(kButtonsAway); });
     listen(events::showDeco, [this] { slideButtons(0); });
-    listen(events::paint_hit, [this] { slideButtons(kButtonsAway); });
+    listen(events::paint_hit, [this] {
+        // The menu has heard it first, and stays shut while another panel has the room.
+        if (decoMenu_.isOpen()) slideButtons(kButtonsAway);
+    });
     listen(events::camera_hit, &HUD::openCamera);
     listen(events::close_walldeco_hit, [this] { slideButtons(0); });
     listen(events::toFrontHUD, [this] { mainGroup_->toFront(); });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/gameplay/gauge.hpp"
+#include "game/gameplay/wallfloor_deco_menu.hpp"
 #include "game/utility/module.hpp"
 
 namespace game {
@@ -26,6 +27,7 @@ private:
     void setVisible(bool isVisible);
     void setButtonsVisible(bool areVisible);
 
+    WallfloorDecoMenu decoMenu_{app()};
     Handle<Group> buttonsGroup_;
     Handle<Group> mainGroup_;
     Gauge energy_{stage()};

@@ -1,5 +1,6 @@
 #include "game/main/game.hpp"
 
+#include "game/gameplay/boutique.hpp"
 #include "game/gameplay/gifts.hpp"
 #include "game/gameplay/hud.hpp"
 #include "game/gameplay/pet.hpp"
@@ -39,7 +40,7 @@ public:
         soundManager_.initialize();
         SceneBedroom::addMainListeners(app());
         app().optionButtonForge->addMainListeners();
-        // level-up listeners
+        Boutique::addMainListeners(app());
         makeBlackScreen();
         hud_.initialize();
         pet_.initialize();

@@ -38,6 +38,7 @@ void SceneMall::openCategory(const ButtonPress& press) {
 
 void SceneMall::openBoutique() {
     panel().makeWay();
+    boutique_.open();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The mall: a cafe, the costume boutique and the arcade behind one panel.
 #pragma once
 
+#include "game/gameplay/boutique.hpp"
 #include "game/scenes/shop_room.hpp"
 
 namespace game {
@@ -14,6 +15,8 @@ public:
 private:
     void openCategory(const ButtonPress& press);
     void openBoutique();
+
+    Boutique boutique_{app()};
 };
 
 }  // namespace game

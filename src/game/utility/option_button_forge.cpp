@@ -21,11 +21,17 @@ ShopState shopStateOf(FileParsing& saves, std::string_view scene) {
 
 void OptionButtonForge::addMainListeners() {
     listen(events::leveled_up, &OptionButtonForge::openKitchenRows);
+    pricedLists_.addMainListeners();
 }
 
 void OptionButtonForge::initialize(const std::vector<LayoutRecord>& list, Group& group,
                                    const ListOptions& options) {
+    const auto makeAllTappable = [this](const PricedLists::Buttons& buttons) {
+        for (const auto& button : buttons) makeTappable(button);
+    };
     switch (options.type) {
+        case ListType::floor_deco: return makeAllTappable(pricedLists_.buildDecoList(list, group, options));
+        case ListType::boutique: return makeAllTappable(pricedLists_.buildBoutiqueList(list, group, options));
         case ListType::shop: return buildShopRows(list, group, options.scene);
         case ListType::food_primary:
         case ListType::games: return buildImageButtons(list, group);
@@ -70,6 +76,7 @@ void OptionButtonForge::buildImageButtons(const std::vector<LayoutRecord>& list,
 
 void OptionButtonForge::optionTap(const Handle<OptionButton>& button, const Touch& touch) {
     send(sounds::alert_sound);
+    pricedLists_.select(button);
     log().trace(button->dispatch);
     send(Event<ButtonPress>{button->dispatch}, {button, touch, button->price});
 }

@@ -7,15 +7,22 @@
 
 #include "game/utility/module.hpp"
 #include "game/utility/option_button.hpp"
+#include "game/utility/priced_lists.hpp"
 
 namespace game {
 
-enum class ListType { shop, food_primary, games };
+enum class ListType { floor_deco, shop, food_primary, games, boutique };
+enum class FirstButton { none, remove, undo };
 
 struct ListOptions {
     ListType type;
     /// Shop lists: the key of the room whose locks apply. Without one, nothing is locked.
     std::string scene;
+    /// Decoration lists: the button before the entries, and what a remove button clears.
+    FirstButton firstButtonType = FirstButton::none;
+    std::string cat;
+    /// Decoration and costume lists: the terms of what is for sale.
+    const PriceTable* lockData = nullptr;
 };
 
 class OptionButtonForge : public Module {
@@ -38,6 +45,8 @@ private:
     void buildImageButtons(const std::vector<LayoutRecord>& list, Group& group);
     void optionTap(const Handle<OptionButton>& button, const Touch& touch);
     void openKitchenRows(const LevelUp& level);
+
+    PricedLists pricedLists_{app()};
 };
 
 }  // namespace game
