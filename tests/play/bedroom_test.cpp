@@ -12,7 +12,7 @@ class Bedroom : public PlayTest {
 protected:
     bool isDark() { return app().blackScreen->isVisible; }
     WardrobeData wardrobe() { return saves().getSceneData("bedroom").wardrobe; }
-    bool wears(const std::string& name) { return sees("petGroup>" + name); }
+    bool wears(const std::string& name) { return sees("pet>" + name); }
     void choose(const std::string& name) { tap("wardrobe>" + name); }
     void back() { choose("button_back"); }
     void close() { tapAndWait("wardrobe>button_close"); }
@@ -109,9 +109,9 @@ TEST_F(Bedroom, AnAccessoryIsTriedOnUnlockedBoughtAndWornAfterARestart) {
 TEST_F(Bedroom, AColourIsKeptOnlyOnceItIsPaidFor) {
     startIn("button_color");
     choose("green");
-    EXPECT_TRUE(sees("petGroup>assets/images/pet/green/Normal-04.png"));
+    EXPECT_TRUE(sees("pet>assets/images/pet/green/Normal-04.png"));
     close();
-    EXPECT_FALSE(sees("petGroup>assets/images/pet/green/Normal-04.png"));
+    EXPECT_FALSE(sees("pet>assets/images/pet/green/Normal-04.png"));
     EXPECT_EQ(pet().color, "blue");
 
     tapAndWait("button_wardrobe");
@@ -189,7 +189,7 @@ TEST_F(Bedroom, EveryCategoryOpensAndLeavesNothingBehind) {
 TEST_F(Bedroom, NoHasteLeavesAnythingDisplaced) {
     start();
     const auto places = [this] {
-        return std::array{get("scenery")->y, get("button_lamp")->y, get("petGroup")->y};
+        return std::array{get("scenery")->y, get("button_lamp")->y, get("pet")->y};
     };
     const auto atRest = places();
     for (const Duration pause : {0ms, 100ms, 390ms}) {
@@ -203,6 +203,14 @@ TEST_F(Bedroom, NoHasteLeavesAnythingDisplaced) {
         EXPECT_FALSE(app().panelLock.isHeld());
         EXPECT_TRUE(sees("button_left"));
     }
+
+    // The paint button is back before the closing wardrobe lets another panel open.
+    tapAndWait("button_wardrobe");
+    choose("button_close");
+    wait(350ms);
+    tapAndWait("button_paint");
+    EXPECT_TRUE(sees("button_paint"));
+    EXPECT_EQ(places(), atRest);
 }
 
 }  // namespace

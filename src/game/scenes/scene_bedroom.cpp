@@ -5,7 +5,7 @@
 namespace game {
 
 SceneBedroom::SceneBedroom(App& app, Handle<Group> view)
-    : DecoratedRoom(app, view, rooms::kBedroom, "scenes/bedroom"), wardrobe_(app, interface()) {
+    : DecoratedRoom(app, view, rooms::kBedroom, "scenes/bedroom"), wardrobe_(app) {
     const auto header = factory().newImage(*view, "assets/images/HUD/Bedroom Lower.png", {768, 257},
                                            screen().at(0.5, 0.955));
     header->name = "floor_header";

@@ -61,12 +61,13 @@ void visitAccessories(Tour& tour) {
     player.start();
     player.wait(1s);
     const Screen& screen = player.screen();
-    const Box aroundPet = Box::around(screen.at(0.5, 0.66), screen.part(0.66, 0.44));
+    const Box aroundPet = Box::around(screen.at(0.5, 0.65), screen.part(0.66, 0.44));
     shootEveryItem(tour, "worn", aroundPet, [&](const WardrobeItem& item) {
         player.send(game::events::temp_equip_item,
                     {item.file, item.slot, item.equipX, item.equipY});
         Frame frame = player.stage().frame();
         player.send(game::events::unequip_item, {item.slot});
+        // A new pose brings back the eyebrows that an item has hidden.
         player.send(game::events::change_pet_color, {"blue"});
         return frame;
     });

@@ -10,9 +10,9 @@ namespace game {
 
 using rooms::kBedroom;
 
-Wardrobe::Wardrobe(App& app, Group& parent)
+Wardrobe::Wardrobe(App& app)
     : Module(app, kBedroom.tag),
-      panel_(parent.add<BottomPanel>(app, "scenes/bedroom_options")),
+      panel_(stage().root().add<BottomPanel>(app, "scenes/bedroom_options")),
       fitting_(app) {
     panel_->name = "wardrobe";
     assets().getAssets("scenes/bedroom_primary_options", panel_->pushList());
@@ -22,6 +22,12 @@ void Wardrobe::registerListeners() {
     listen(events::back_hit, &Wardrobe::goBack);
     listen(events::option_chosen, &Wardrobe::chooseColor);
     listen(events::primary_hit, &Wardrobe::enterCategory);
+}
+
+bool Wardrobe::tryOpen() {
+    if (!panel_->tryOpen()) return false;
+    panel_->toFront();
+    return true;
 }
 
 void Wardrobe::close() {

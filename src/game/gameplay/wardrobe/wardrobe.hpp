@@ -12,12 +12,12 @@ namespace game {
 
 class Wardrobe : public Module {
 public:
-    Wardrobe(App& app, Group& parent);
+    explicit Wardrobe(App& app);
 
     /// Answers the buttons of its lists, and Back. Opening and closing are left to the room.
     void registerListeners();
     /// False while this panel or another is open.
-    [[nodiscard]] bool tryOpen() { return panel_->tryOpen(); }
+    [[nodiscard]] bool tryOpen();
     bool isOpen() const { return panel_->isOpen(); }
     void close();
 
@@ -37,10 +37,10 @@ private:
 
     Handle<PricePanel> offer(const Handle<Object>& button, PricePanel::Offer terms);
 
-    Handle<BottomPanel> panel_;
+    /// It lies on the stage like the price panels, so that no furniture, pet or present covers them.
+    Owned<BottomPanel> panel_;
     Fitting fitting_;
-    /// The price panels, in one group for each list above the first. They lie on the stage, where
-    /// neither the furniture nor the pet can cover them.
+    /// The price panels, in one group for each list above the first.
     std::list<Owned<Group>> priceLayers_;
     NameMap<Handle<PricePanel>> colorPrices_;
 };
