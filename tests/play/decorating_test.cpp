@@ -23,8 +23,8 @@ std::string wallPiece(int number) {
 class Decorating : public PlayTest {
 protected:
     /// In the kitchen, which holds `placed`; those and `owned` are bought.
-    void startOwning(const std::vector<std::string>& owned, const std::vector<std::string>& placed = {},
-                     int coins = 1000) {
+    void startOwning(const std::vector<std::string>& owned,
+                     const std::vector<std::string>& placed = {}, int coins = 1000) {
         start([&](FileParsing& files) {
             files.changePetData([&](PetData& data) { data.coins = coins; });
             for (const auto& file : owned) own(files, file);
@@ -85,12 +85,15 @@ TEST_F(Decorating, TheListsOfferExactlyThePricedDecorationsAndCostumes) {
         }
     }
     for (const int list : {1, 2}) {
-        for (const auto& entry : app().assetManager.getData(fmt::format("boutique/boutique_options{}", list))) {
+        for (const auto& entry :
+             app().assetManager.getData(fmt::format("boutique/boutique_options{}", list))) {
             listed.push_back(fmt::format("{} {} {}", list, entry.slot, entry.itemFilename));
         }
     }
-    for (const auto& deco : decorations()) priced.push_back(fmt::format("{} {} {}", deco.set, deco.slot, deco.file));
-    for (const auto& each : costumes()) priced.push_back(fmt::format("{} {} {}", each.list, kCostumeSlot, each.file));
+    for (const auto& deco : decorations())
+        priced.push_back(fmt::format("{} {} {}", deco.set, deco.slot, deco.file));
+    for (const auto& each : costumes())
+        priced.push_back(fmt::format("{} {} {}", each.list, kCostumeSlot, each.file));
     EXPECT_EQ(listed, priced);
 }
 
@@ -271,6 +274,20 @@ TEST_F(Decorating, NoHasteLeavesAnythingDisplacedAndAnotherPanelKeepsTheMenuShut
     tapAndWait("button_paint");
     EXPECT_FALSE(find("deco_menu"));
     EXPECT_EQ(heights(), atRest);
+}
+
+TEST_F(Decorating, TheBackgroundDragsTheListAndAClosingMenuTakesNoInput) {
+    startOwning({piece(1)});
+    openSet("furniture", 2);
+    const Vec2 plant = get(piece(1))->contentBounds().centre();
+    swipe(screen().at(0.8, 0.995), screen().at(0.2, 0.995));
+    EXPECT_FALSE(sees("button_undo"));
+    swipe(screen().at(0.2, 0.995), screen().at(0.8, 0.995));
+    wait(400ms);
+
+    tap("deco_menu>button_close");
+    tapAt(plant);
+    EXPECT_THAT(state("vase"), ElementsAre("", ""));
 }
 
 class Costumes : public Decorating {

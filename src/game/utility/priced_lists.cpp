@@ -15,6 +15,9 @@ const std::string kBlankButton = "assets/images/buttons_other/button_blank.png";
 // The sides of the square that a decoration is fitted into, in content units.
 constexpr double kPictureSide = 50;
 constexpr double kFloorPictureSide = 75;
+/// Shelves and garlands would be slivers in the square.
+constexpr double kWidestPiece = 70;
+constexpr double kFrameWidth = 1;
 
 /// This floor's picture is square, and is flattened to look like the others.
 constexpr int kSquareFloor = 31;
@@ -26,6 +29,28 @@ constexpr Size kCostumeSize{610, 740};
 std::string buttonPicture(const LayoutRecord& entry) {
     if (!findDecoSlot(entry.slot)) return entry.filename;
     return entry.filename.substr(0, entry.filename.rfind('.')) + "_thumb.png";
+}
+
+Size roomForPicture(std::string_view slot) {
+    // A floor is almost as wide as its button, so its frame must fit into the square as well.
+    if (slot == kFloorSlot)
+        return {kFloorPictureSide - kFrameWidth * 2, kFloorPictureSide - kFrameWidth * 2};
+    return {findDecoSlot(slot) ? kWidestPiece : kPictureSide, kPictureSide};
+}
+
+void addDecoPicture(Stage& stage, Group& button, const LayoutRecord& entry) {
+    const auto picture = stage.newImage(button, buttonPicture(entry));
+    const Size room = roomForPicture(entry.slot);
+    const double factor = 1 / std::max(picture->width / room.width, picture->height / room.height);
+    const bool isSquareFloor = entry.filename == decorationFile(DecoKind::floor, kSquareFloor);
+    picture->setScale({factor, factor * (isSquareFloor ? kSquareFloorHeight : 1)});
+    if (entry.slot != kWallSlot && entry.slot != kFloorSlot) return;
+
+    // A pale wallpaper or floor would melt into its button.
+    const Size frame{picture->width * picture->xScale + kFrameWidth * 2,
+                     picture->height * picture->yScale + kFrameWidth * 2};
+    button.add<Rect>(frame, RectLook{.fill = palette::kInk, .cornerRadius = kFrameWidth * 2});
+    picture->toFront();
 }
 
 }  // namespace
@@ -72,12 +97,7 @@ Handle<DecoButton> PricedLists::newDecoButton(Group& group, const LayoutRecord& 
     button->slot = entry.slot;
     factory().newImage(*button, kBlankButton, {200, 156});
 
-    const auto picture = stage().newImage(*button, buttonPicture(entry));
-    const double side = entry.slot == kFloorSlot ? kFloorPictureSide : kPictureSide;
-    picture->xScale = picture->yScale = side / std::max({picture->width, picture->height, 1.0});
-    if (entry.filename == decorationFile(DecoKind::floor, kSquareFloor)) {
-        picture->yScale *= kSquareFloorHeight;
-    }
+    addDecoPicture(stage(), *button, entry);
     return button;
 }
 

@@ -48,7 +48,8 @@ void showMenu(Tour& tour) {
     player.tapAndWait("button_paint");
     tour.shoot("deco_kinds");
     using enum DecoKind;
-    for (const DecoKind kind : {floor, wallpaper, furniture, wallDecor}) showKind(tour, player, kind);
+    for (const DecoKind kind : {floor, wallpaper, furniture, wallDecor})
+        showKind(tour, player, kind);
 
     player.tap("button_furniture");
     player.tap("assets/images/deco_menu/categories/furniture1.png");
@@ -104,14 +105,18 @@ void visitBoutique(Tour& tour) {
         for (const auto& entry :
              player.app().assetManager.getData(fmt::format("boutique/boutique_options{}", list))) {
             player.tap(entry.name);
+            const auto prices = player.get("priceGroup");
+            prices->isVisible = false;
             frames.push_back(player.stage().frame());
+            prices->isVisible = true;
         }
         player.wait(400ms);
         tour.shoot(fmt::format("boutique_list{}_end", list));
         player.tap("boutique>button_back");
     }
     tour.shootSheet("boutique_costumes", frames,
-                    Box::around(player.screen().at(0.5, 0.385), player.screen().part(0.62, 0.42)), 9);
+                    Box::around(player.screen().at(0.5, 0.385), player.screen().part(0.62, 0.42)),
+                    9);
 }
 
 }  // namespace tour
