@@ -103,6 +103,21 @@ TEST_F(Shops, CoinsUnlockARowOnceHoweverFastThePlayerTaps) {
     EXPECT_EQ(badge("button_donuts"), "1");
 }
 
+TEST_F(Shops, ADoubleTapOnAnAnswerDoesNotHitTheBuyButtonBehindIt) {
+    start();
+    openShop(rooms::kKitchen, "button_snacks");
+    const Vec2 buyButton = get("button_fries>button_purchase")->contentBounds().centre();
+    swipe(screen().centre(), screen().at(0.5, 0.4));
+    tapAt(get("button_popcorn>lock")->contentBounds().centre());
+    wait(Alerts::kPopTime);
+    const Vec2 point{buyButton.x - 20, get("No Thanks")->contentBounds().centre().y};
+    ASSERT_TRUE(get("button_hot_dog>button_purchase")->contentBounds().contains(point));
+    tapAt(point);
+    tapAt(point);
+    EXPECT_FALSE(alert());
+    EXPECT_EQ(pet().coins, 1000);
+}
+
 TEST_F(Shops, AnAnswerAboutARowThatIsGoneTakesNoCoins) {
     startWith([](PetData& pet) { pet.coins = 5000; });
     openShop(rooms::kKitchen, "button_meals");

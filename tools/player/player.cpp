@@ -91,6 +91,7 @@ void Player::answer(std::string_view label) {
     if (!alert()) throw Blunder("There is no alert to answer with " + std::string(label));
     wait(Alerts::kPopTime);
     tap(label);
+    wait(Alerts::kGuardTime);
 }
 
 void Player::dismissAlerts() {

@@ -113,11 +113,20 @@ void Alerts::addButtons(Group& card, double y) {
                  i == alert.accept ? theme.acceptButton : theme.otherButton, 14);
         addHighlight(*button, kButton);
         stage_.newText(*button, alert.buttons[i], headline(theme, 17));
-        button->onTap([this, i] {
+        button->onTap([this, i, button] {
+            guard(button->contentBounds());
             answer(i);
             return true;
         });
     }
+}
+
+void Alerts::guard(const Box& place) {
+    const auto net = layer_->add<Rect>(Size{place.width(), place.height()});
+    net->moveTo(place.centre());
+    net->alpha = kUnseenAlpha;
+    net->swallowInput();
+    timeline_.play(Sequence().wait(kGuardTime).remove(net));
 }
 
 void Alerts::answer(std::size_t button) {

@@ -29,6 +29,9 @@ public:
     /// How long an alert takes to pop up. Its buttons wait for that, so that the second half of a
     /// double tap cannot answer a question that nobody has read.
     static constexpr Duration kPopTime = 150ms;
+    /// How long a tapped button's place stays deaf, so that the second half of a double tap cannot
+    /// hit what the alert covered.
+    static constexpr Duration kGuardTime = 300ms;
 
     Alerts(Stage& stage, Handle<Group> layer);
 
@@ -44,6 +47,7 @@ private:
     Handle<Group> newBackdrop();
     void present();
     void addButtons(Group& card, double y);
+    void guard(const Box& place);
     void answer(std::size_t button);
 
     Stage& stage_;

@@ -27,6 +27,7 @@ constexpr double kPriceFontSize = 16;
 constexpr double kLockFontSize = 14;
 constexpr double kCoinGap = 2;
 constexpr double kCountWidth = 16;
+constexpr double kWellWidth = 36;
 /// The pill is drawn below the centre of its picture, with the well for the price on its right.
 constexpr Vec2 kPillOffset{0, -6};
 constexpr Vec2 kWellOffset{9, -1};
@@ -64,13 +65,14 @@ void ShopRow::lock(const std::string& scene, const ShopUnlock& terms) {
     const Vec2 star = place(kStarPlace);
     factory.newUnscaledImage(*lockOverlay_, kLockPicture, {96, 96}, pill + kPillOffset)->name =
         "lock";
-    factory.newText(*lockOverlay_, std::to_string(terms.unlockPrice), kLockFontSize,
-                    pill + kWellOffset, kWhite);
+    const auto price = factory.newText(*lockOverlay_, std::to_string(terms.unlockPrice),
+                                       kLockFontSize, pill + kWellOffset, kWhite);
+    shrinkToWidth(*price, kWellWidth);
     factory.newUnscaledImage(*lockOverlay_, kStarPicture, {48, 48}, star);
     factory.newText(*lockOverlay_, std::to_string(terms.unlockLevel), kLockFontSize,
                     star + kLevelOffset);
-    lockOverlay_->onTap([this, scene, price = terms.unlockPrice] {
-        askToUnlock(scene, price);
+    lockOverlay_->onTap([this, scene, terms] {
+        askToUnlock(scene, terms.unlockPrice);
         return true;
     });
 }
