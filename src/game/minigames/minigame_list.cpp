@@ -3,6 +3,10 @@
 #include <type_traits>
 
 #include "game/data/game_titles.hpp"
+#include "game/minigames/endless_flyer.hpp"
+#include "game/minigames/flappy_flyer.hpp"
+#include "game/minigames/matching.hpp"
+#include "game/minigames/whackamole.hpp"
 
 namespace game {
 namespace {
@@ -23,6 +27,11 @@ struct Row {
 
 constexpr std::initializer_list<Row> kMinigames = {
     // The game room's
+    {titles::kMatchingGame, make<MatchingGame>},
+    {titles::kEndlessFlyer, make<EndlessFlyer>},
+    {titles::kFlappyFlyer, make<FlappyFlyer>},
+    {titles::kWhackABird, make<Whackamole>},
+    {titles::kMatchingBirds, make<MatchingBirds>},
 
     // The mall's
 };

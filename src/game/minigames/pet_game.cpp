@@ -1,0 +1,105 @@
+#include "game/minigames/pet_game.hpp"
+
+#include <algorithm>
+
+#include "game/utility/animation.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kNumberSize = 24;
+
+}  // namespace
+
+PetGame::PetGame(App& app, MinigameInfo info, CountUp countUp)
+    : MinigameModule(app, std::move(info)), countUp_(countUp) {}
+
+void PetGame::buildFrame(std::initializer_list<Layer> layers) {
+    makeLayers(layers);
+    loadLayout("background", Layer::background);
+    loadLayout("instructions", Layer::instructions);
+    listen(events::play_hit, &PetGame::play);
+    if (hasLayer(Layer::topBar)) {
+        loadLayout("top_HUD", Layer::topBar);
+        listen(events::back_topbar_hit, &PetGame::exitToRoom);
+        listen(events::close_topbar_hit, &PetGame::exitToRoom);
+    }
+    if (hasLayer(Layer::pause)) {
+        loadPauseScreen();
+        listen(events::pause_hit, [this] { setPaused(true); });
+        listen(events::resume_hit, [this] { setPaused(false); });
+    }
+    loadEndScreen().get<FrameAnimation>("coin")->play();
+}
+
+void PetGame::play() {
+    send(sounds::button_sound);
+    const bool isFirstPress = fadeInstructions([this] {
+        state_ = State::waiting;
+        onInstructionsGone();
+    });
+    if (isFirstPress) onPlayPressed();
+}
+
+void PetGame::setPaused(bool isPaused) {
+    send(sounds::button_sound);
+    if (state_ != (isPaused ? State::running : State::paused)) return;
+    state_ = isPaused ? State::paused : State::running;
+    showPauseScreen(isPaused);
+    isPaused ? clockTimer_.pause() : clockTimer_.resume();
+    hold(isPaused);
+}
+
+void PetGame::showScore(double height) {
+    scoreText_ = factory().newText(*layer(Layer::hud), "0", kNumberSize, screen().at(0.5, height));
+    scoreText_->name = "running_score";
+}
+
+void PetGame::addScore(int points) {
+    score_ += points;
+    if (scoreText_) scoreText_->setText(std::to_string(score_));
+}
+
+void PetGame::startClock(Duration start, Duration step) {
+    factory().newImage(*layer(Layer::hud), "assets/images/minigames/clock_plate.png", {150, 80},
+                       screen().at(0.895, 0.052));
+    moveClock(start);
+    clockTimer_ = timeline().every(1s, [this, step] {
+        moveClock(step);
+        onClockStep();
+    });
+}
+
+void PetGame::moveClock(Duration change) {
+    clock_ = std::max(clock_ + change, Duration{});
+    clockText_ = factory().getTextTimer(*layer(Layer::hud), clock_);
+    clockText_->name = "clock";
+    clockText_->moveTo(screen().at(0.85, 0.05));
+}
+
+void PetGame::endPlay(int award) {
+    state_ = State::over;
+    clockTimer_.cancel();
+    addEndText("score", std::to_string(score_), {0.25, 0.3}, palette::kDeepRed);
+    addEndText("best", std::to_string(storedBest()), {0.75, 0.3}, palette::kDeepBlue);
+    const auto shownCoins = addEndText("award", "+0", {0.5, countUp_.height}, palette::kInk);
+
+    Sequence countUp;
+    for (int coins = 1; coins <= award; ++coins) {
+        countUp.wait(countUp_.step).then([this, shownCoins, coins] {
+            shownCoins->setText("+" + std::to_string(coins));
+            send(sounds::coin_gain_sound);
+        });
+    }
+    timeline().play(countUp);
+    finish(score_, award);
+}
+
+Handle<Text> PetGame::addEndText(const char* name, std::string text, Vec2 place, Color color) {
+    const auto label = factory().newText(*layer(Layer::end), std::move(text), kNumberSize,
+                                         screen().at(place.x, place.y), color);
+    label->name = name;
+    return label;
+}
+
+}  // namespace game
