@@ -3,11 +3,6 @@
 #include "game/minigames/flyer_bird.hpp"
 
 namespace game {
-namespace {
-
-constexpr Vec2 kRoomGravity{0, 20};
-
-}  // namespace
 
 void Flyer::buildField(Vec2 gravity, double groundHeight) {
     buildFrame({Layer::background, Layer::hud, Layer::instructions, Layer::pause, Layer::end});
@@ -75,8 +70,6 @@ void Flyer::crash(const GameEnd& end) {
 void Flyer::destroy() {
     stage().physics.stop();
     PetGame::destroy();
-    stage().physics.setGravity(kRoomGravity);
-    stage().physics.start();
     send(events::enable_gift_ground);
 }
 

@@ -8,7 +8,7 @@ namespace game {
 
 class Flyer : public PetGame {
 public:
-    /// Hands the physics world back as the rooms need it.
+    /// Hands the physics world back to the presents, which start it again with the rooms' gravity.
     void destroy() override;
 
 protected:
