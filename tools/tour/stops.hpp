@@ -11,6 +11,7 @@ void visitRooms(Tour& tour);
 void visitPet(Tour& tour);
 void visitShops(Tour& tour);
 void visitHud(Tour& tour);
+void visitGarden(Tour& tour);
 void visitDecorating(Tour& tour);
 void visitBoutique(Tour& tour);
 void visitBathroom(Tour& tour);
@@ -24,6 +25,7 @@ struct Stop {
 
 inline constexpr Stop kStops[] = {
     {"rooms", visitRooms},
+    {"garden", visitGarden},
     {"pet", visitPet},
     {"shops", visitShops},
     {"hud", visitHud},

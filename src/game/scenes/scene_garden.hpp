@@ -1,6 +1,8 @@
-// The garden, with the way into the greenhouse.
+// The garden: an item bar of picked crops, and the pot that leads into the greenhouse.
 #pragma once
 
+#include "game/gameplay/greenhouse/greenhouse.hpp"
+#include "game/gameplay/inventory.hpp"
 #include "game/scenes/room.hpp"
 
 namespace game {
@@ -8,6 +10,18 @@ namespace game {
 class SceneGarden : public Room {
 public:
     SceneGarden(App& app, Handle<Group> view);
+
+    void enter() override;
+    void exit() override;
+
+private:
+    void openGreenhouse();
+    void storeCrop(const Crop& crop);
+
+    Handle<Group> interface_;
+    Handle<Group> greenhouseLayer_;
+    Inventory inventory_;
+    Greenhouse greenhouse_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/data/costumes.hpp"
+#include "game/data/crops.hpp"
 #include "game/data/decorations.hpp"
 #include "game/data/pet_colors.hpp"
 #include "game/data/shop_terms.hpp"
@@ -31,11 +32,6 @@ bool isPrintable(std::string_view text) {
 
 bool isName(std::string_view text) {
     return text.size() <= kLongestName && isPrintable(text);
-}
-
-/// A crop's name becomes part of its picture's path.
-bool isCropName(std::string_view text) {
-    return isName(text) && text.find_first_of("/\\") == text.npos;
 }
 
 bool isPicture(std::string_view path) {
@@ -112,6 +108,11 @@ bool unitFields(Field field, InventoryEntry& unit) {
     return !unit.display_name.empty() && !unit.itemFilename.empty() && !unit.file.empty();
 }
 
+/// A seed's name ends up in its crop's picture path and item key, so only known ones are kept.
+bool seedFields(Field field, InventoryEntry& unit) {
+    return unitFields(field, unit) && isSeed(unit.display_name);
+}
+
 void shopFields(Field room, ShopState& shop, std::string_view roomKey) {
     if (shop.empty() && !room.has("shop")) return;
     shop.merge(firstShopState(roomKey));
@@ -128,7 +129,7 @@ void pileFields(Field field, std::map<int, PlantedSeed>& piles) {
         const std::string name = std::to_string(pile);
         const bool isPlanted = std::ranges::count(*names, name) > 0;
         if (isPlanted) {
-            field[name]["display_name"].text(piles[pile].display_name, isCropName);
+            field[name]["display_name"].text(piles[pile].display_name, isCrop);
             field[name]["timePlanted"].seconds(piles[pile].timePlanted);
         }
         if (!isPlanted || piles[pile].display_name.empty()) piles.erase(pile);
@@ -192,7 +193,7 @@ void sceneFields(Field field, SceneData& scene, const RoomInfo& room) {
     if (room.key == rooms::kBedroom.key) wardrobeFields(field["wardrobe"], scene.wardrobe);
     if (room.key == rooms::kMall.key) ownershipFields(field, scene.costumes);
     if (room.key == rooms::kGarden.key) {
-        field["seedData"].list(scene.seedData, unitFields);
+        field["seedData"].list(scene.seedData, seedFields);
         pileFields(field["plantedSeedData"], scene.plantedSeedData);
     }
 }
