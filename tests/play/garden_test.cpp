@@ -1,6 +1,7 @@
 // The garden, its greenhouse, the seed tray and the seed shop.
 
 #include "game/data/crops.hpp"
+#include "game/utility/animation.hpp"
 #include "play/play_test.hpp"
 
 namespace player {
@@ -127,7 +128,7 @@ TEST_F(Garden, AFullGreenhouseTakesNoSeed) {
     startInGreenhouse({"corn", "corn"}, ages);
     sow(pile(9));
     waterAndDismiss(9);
-    EXPECT_THAT(findAll("dirt_animation>dirtpile1.png"), IsEmpty());
+    EXPECT_FALSE(get("dirt_animation").as<FrameAnimation>()->active());
     for (int number = 1; number <= kPileCount; ++number) sow(pile(number));
     EXPECT_EQ(garden().seedData.size(), 1);
 }
