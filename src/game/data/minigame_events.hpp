@@ -29,6 +29,11 @@ struct TargetHit {
     int amount = 0;
 };
 
+struct BallInfluence {
+    /// From -0.25 at the paddle's left end to 0.25 at its right.
+    double value = 0;
+};
+
 namespace events {
 
 inline constexpr Event<Points> addToScore{"addToScore"};
@@ -37,6 +42,12 @@ inline constexpr Event<GameEnd> end_game{"end_game"};
 // The top bar
 inline constexpr Event<ButtonPress> back_topbar_hit{"back_topbar_hit"};
 inline constexpr Event<ButtonPress> close_topbar_hit{"close_topbar_hit"};
+
+// The arcade
+inline constexpr Event<ButtonPress> shoot_hit{"shoot_hit"};
+inline constexpr Event<> invertBallX{"invertBallX"};
+inline constexpr Event<> invertBallY{"invertBallY"};
+inline constexpr Event<BallInfluence> setBallXInfluence{"setBallXInfluence"};
 
 // The flyers
 inline constexpr Event<GameEnd> end_flyer_game{"end_flyer_game"};

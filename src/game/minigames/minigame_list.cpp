@@ -7,6 +7,9 @@
 #include "game/minigames/flappy_flyer.hpp"
 #include "game/minigames/matching.hpp"
 #include "game/minigames/whackamole.hpp"
+#include "game/minigames/arcade/asteroids.hpp"
+#include "game/minigames/arcade/breakout.hpp"
+#include "game/minigames/arcade/space_aliens.hpp"
 
 namespace game {
 namespace {
@@ -34,6 +37,9 @@ constexpr std::initializer_list<Row> kMinigames = {
     {titles::kMatchingBirds, make<MatchingBirds>},
 
     // The mall's
+    {titles::kAsteroids, make<Asteroids>},
+    {titles::kBreakout, make<Breakout>},
+    {titles::kSpaceAliens, make<SpaceAliens>},
 };
 
 }  // namespace
