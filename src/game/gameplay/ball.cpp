@@ -25,7 +25,6 @@ void BallToy::initialize(Group& parent) {
 
     stage().physics.start();
     stage().physics.setGravity(kGravity);
-    playArea_ = stage().root().add();
     floor_ = factory().newUnseenRect(*playArea_, screen().part(1, 0.1), screen().at(0.5, 0.85));
     layFloor(0);
 

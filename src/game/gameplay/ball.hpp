@@ -7,10 +7,10 @@ namespace game {
 
 class BallToy : public Module {
 public:
-    explicit BallToy(App& app) : Module(app, "ball") {}
+    /// The ball bounces on the stage: in front of the pet, and behind whatever is put there later.
+    explicit BallToy(App& app) : Module(app, "ball"), playArea_(stage().root().add()) {}
 
-    /// The button goes into `parent`. The ball itself bounces on the stage, in front of the pet
-    /// and behind whatever is put there later.
+    /// The button goes into `parent`.
     void initialize(Group& parent);
 
 private:
