@@ -17,6 +17,10 @@ struct Cabinet {
     void (*bot)(Player&, Duration);
 };
 
+void PrintTo(const Cabinet& cabinet, std::ostream* out) {
+    *out << cabinet.name;
+}
+
 const Cabinet kAsteroids{"Asteroids", "button_asteroids", "Asteroids", playAsteroids};
 const Cabinet kBreakout{"Breakout", "button_breakout", "Breakout", playBreakout};
 const Cabinet kSpaceAliens{"SpaceAliens", "button_space_aliens", "Space Aliens", playSpaceAliens};
@@ -52,7 +56,7 @@ protected:
 class EachCabinet : public Arcade, public testing::WithParamInterface<Cabinet> {};
 
 INSTANTIATE_TEST_SUITE_P(Arcade, EachCabinet, testing::Values(kAsteroids, kBreakout, kSpaceAliens),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 TEST_P(EachCabinet, APlayFromThePickerToTheEndScreenIsPaidAndSaved) {
     begin(*this, GetParam());
@@ -72,7 +76,7 @@ TEST_P(EachCabinet, APlayFromThePickerToTheEndScreenIsPaidAndSaved) {
     EXPECT_EQ(saves().getHighScores().at(GetParam().title), score);
     EXPECT_EQ(pet().coins, before.coins + std::ceil(score / 200.0));
     EXPECT_EQ(pet().energy, before.energy - 10);
-    EXPECT_EQ(pet().exp, before.exp + 5);
+    EXPECT_EQ(pet().currentExp, before.currentExp + 5);
 
     openArcadeGame(*this, GetParam().button);
     EXPECT_EQ(readArcadeDigits(*this, "score"), 0);
@@ -108,8 +112,13 @@ TEST_P(EachCabinet, LeavingOrRetryingInAnyStateLeavesNothingBehind) {
         {"paused", [&] { playAWhile(), tap("button_pause"); }},
         {"over", [&] { playAWhile(), send(events::end_game); }},
     };
-    start();
-    // Each visit ends with a rested pet, whose idle habits are the same.
+    // The best's digits, the pet's mood and the choice of blocks must not change the counts.
+    start([](FileParsing& saves) { saves.saveHighScores({{GetParam().title, 9000}}); });
+    const auto count = [this] {
+        Census counts = census();
+        counts.objects -= findAll("block").size();
+        return counts;
+    };
     const auto open = [this] {
         send(events::setEnergy, {100});
         dismissAlerts();
@@ -117,7 +126,7 @@ TEST_P(EachCabinet, LeavingOrRetryingInAnyStateLeavesNothingBehind) {
         wait(200ms);
     };
     open();
-    const Census fresh = census();
+    const Census fresh = count();
     for (const auto& [state, reach] : states) {
         for (const auto& way : {events::retry_hit, events::exit_hit}) {
             SCOPED_TRACE(state + ", " + std::string(way.name));
@@ -126,7 +135,7 @@ TEST_P(EachCabinet, LeavingOrRetryingInAnyStateLeavesNothingBehind) {
             wait(200ms);
             dismissAlerts();
             if (scene() == "scene_mall") open();
-            EXPECT_EQ(census(), fresh);
+            EXPECT_EQ(count(), fresh);
         }
     }
 }

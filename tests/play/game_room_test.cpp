@@ -54,12 +54,12 @@ TEST_F(GameRoom, EachButtonStartsItsOwnGameWhichComesBackHere) {
     for (const auto& [button, title] : games) {
         openPetGame(button);
         EXPECT_TRUE(find(title)) << title;
-        EXPECT_FALSE(sees("petGroup"));
+        EXPECT_FALSE(sees("pet"));
         send(events::exit_hit);
         wait(1s);
         dismissAlerts();
         EXPECT_EQ(scene(), "scene_gameroom");
-        EXPECT_TRUE(sees("petGroup"));
+        EXPECT_TRUE(sees("pet"));
     }
 }
 

@@ -57,16 +57,17 @@ std::vector<Box> boxesOf(Player& player, std::string_view name) {
     return boxes;
 }
 
-/// Where a ball that goes on at `velocity` is when it has come down to `height`.
-double landingOf(const Box& ball, Vec2 velocity, double height, double screenWidth) {
+/// Where the paddle must be to meet a falling ball. The ball leaves on the side that it hits, so
+/// `onwards` is 1 to let it keep its direction and -1 to turn it back.
+double meet(const Box& ball, Vec2 velocity, const Box& paddle, double screenWidth, int onwards) {
     const double radius = ball.width() / 2;
     double x = ball.centre().x;
-    for (double bottom = ball.yMax; bottom < height; bottom += velocity.y) {
+    for (double bottom = ball.yMax; bottom < paddle.yMin; bottom += velocity.y) {
         const double free = x + velocity.x;
         x = std::clamp(free, radius, screenWidth - radius);
         if (x != free) velocity.x = -velocity.x;
     }
-    return x;
+    return x - onwards * std::copysign(paddle.width() / 5, velocity.x);
 }
 
 /// The alien that is most worth going for: a low one nearby.
@@ -133,19 +134,19 @@ void playAsteroids(Player& player, Duration limit) {
 void playBreakout(Player& player, Duration limit) {
     const auto ball = player.get("ball");
     SeededRandom whim(1);
-    double offCentre = 0;
+    int onwards = 1;
     Vec2 before = ball->position();
     player.tapAt(player.screen().centre());
     playEachTick(player, limit, [&](Thumb& thumb) {
         const Vec2 velocity = ball->position() - std::exchange(before, ball->position());
         const Box paddle = player.get("player")->contentBounds();
-        double x = ball->x;
         if (velocity.y > 0) {
-            x = landingOf(ball->contentBounds(), velocity, paddle.yMin, player.screen().W);
+            thumb.steerTo(meet(ball->contentBounds(), velocity, paddle, player.screen().W, onwards), 6);
         } else {
-            offCentre = (whim.between(0, 1) - 0.5) * paddle.width() / 3;
+            // Always playing alike would keep the ball on one closed path.
+            onwards = whim.between(1, 3) == 1 ? -1 : 1;
+            thumb.steerTo(ball->x, 6);
         }
-        thumb.steerTo(x + offCentre, 6);
     });
 }
 

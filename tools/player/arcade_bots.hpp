@@ -17,7 +17,7 @@ int readArcadeDigits(Player& player, std::string_view row);
 
 /// Stays under the lowest enemy and shoots it.
 void playAsteroids(Player& player, Duration limit);
-/// Launches the ball, and returns it with either half of the paddle.
+/// Launches the ball, and keeps it up.
 void playBreakout(Player& player, Duration limit);
 /// Shoots at the lowest aliens, and steps out of the way of beams.
 void playSpaceAliens(Player& player, Duration limit);

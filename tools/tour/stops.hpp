@@ -11,6 +11,7 @@ void visitRooms(Tour& tour);
 void visitPet(Tour& tour);
 void visitShops(Tour& tour);
 void visitHud(Tour& tour);
+void visitArcade(Tour& tour);
 void visitGarden(Tour& tour);
 void visitDecorating(Tour& tour);
 void visitBoutique(Tour& tour);
@@ -34,6 +35,7 @@ inline constexpr Stop kStops[] = {
     {"accessories", visitAccessories},
     {"decorating", visitDecorating},
     {"boutique", visitBoutique},
+    {"arcade", visitArcade},
 };
 
 }  // namespace tour

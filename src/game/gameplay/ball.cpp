@@ -61,7 +61,12 @@ void BallToy::bat(Vec2 point) {
 }
 
 void BallToy::confine() {
-    if (ball_) ball_->x = std::clamp(ball_->x, 0.3 * screen().W, 0.7 * screen().W);
+    if (!ball_) return;
+    const double x = std::clamp(ball_->x, 0.3 * screen().W, 0.7 * screen().W);
+    if (x == ball_->x) return;
+    ball_->x = x;
+    // Or it would shiver at the edge, since it moves between ticks too.
+    stage().physics.setVelocity(ball_, {0, stage().physics.velocity(ball_).y});
 }
 
 }  // namespace game

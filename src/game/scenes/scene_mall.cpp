@@ -1,5 +1,7 @@
 #include "game/scenes/scene_mall.hpp"
 
+#include "game/data/game_titles.hpp"
+
 namespace game {
 namespace {
 
@@ -7,6 +9,17 @@ namespace {
 constexpr int kCafe = 1;
 constexpr int kBoutique = 2;
 constexpr int kArcade = 3;
+
+struct ArcadeButton {
+    std::string_view name;
+    std::string_view title;
+};
+
+constexpr ArcadeButton kArcadeButtons[] = {
+    {"button_asteroids", titles::kAsteroids},
+    {"button_breakout", titles::kBreakout},
+    {"button_space_aliens", titles::kSpaceAliens},
+};
 
 }  // namespace
 
@@ -27,6 +40,8 @@ void SceneMall::enter() {
     ShopRoom::enter();
     sellOn(events::item_purchase);
     listen(events::primary_hit, &SceneMall::openCategory);
+    listen(events::game_hit, &SceneMall::startGame);
+    launcher_.readEnergy();
 }
 
 void SceneMall::openCategory(const ButtonPress& press) {
@@ -34,6 +49,12 @@ void SceneMall::openCategory(const ButtonPress& press) {
     if (ref == kCafe) openRows("scenes/mall/mall_shop_sub_buttons1");
     if (ref == kBoutique) openBoutique();
     if (ref == kArcade) panel().openCategory("scenes/mall/mall_shop_sub_buttons3", ListType::games);
+}
+
+void SceneMall::startGame(const ButtonPress& press) {
+    for (const ArcadeButton& button : kArcadeButtons) {
+        if (button.name == press.target->name) launcher_.launch(button.title);
+    }
 }
 
 void SceneMall::openBoutique() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/gameplay/boutique.hpp"
+#include "game/scenes/game_launcher.hpp"
 #include "game/scenes/shop_room.hpp"
 
 namespace game {
@@ -15,8 +16,10 @@ public:
 private:
     void openCategory(const ButtonPress& press);
     void openBoutique();
+    void startGame(const ButtonPress& press);
 
     Boutique boutique_{app()};
+    GameLauncher launcher_{app()};
 };
 
 }  // namespace game
