@@ -140,26 +140,51 @@ TEST_P(EachCabinet, LeavingOrRetryingInAnyStateLeavesNothingBehind) {
     }
 }
 
-TEST(ArcadeLayouts, BreakoutAndSpaceAliensCanBeWonOnEveryContentArea) {
-    std::set<std::size_t> blockSets;
-    std::uint64_t seed = 0;
+void expectAWin(Player& player) {
+    EXPECT_TRUE(player.sees("win_text") && player.sees("button_play_again"));
+    EXPECT_FALSE(player.sees("game_over_text") || player.sees("button_retry"));
+}
+
+TEST(ArcadeLayouts, SpaceAliensCanBeWonOnEveryContentArea) {
     for (const DeviceInfo& device : kDevices) {
-        for (const Cabinet& cabinet : {kBreakout, kSpaceAliens}) {
-            Player player({.seed = ++seed, .info = device});
-            SCOPED_TRACE(cabinet.title + " at a height of " + std::to_string(device.pixelHeight));
-            begin(player, cabinet);
-            const auto blocks = player.findAll("block");
-            if (!blocks.empty()) blockSets.insert(blocks.size());
-            cabinet.bot(player, 300s);
-            EXPECT_TRUE(player.sees("win_text") && player.sees("button_play_again"));
-            EXPECT_FALSE(player.sees("game_over_text") || player.sees("button_retry"));
-            if (blocks.empty()) {
-                EXPECT_EQ(readArcadeDigits(player, "score"), 5550);
-                EXPECT_TRUE(player.sees("end_game>28"));
-            }
-        }
+        SCOPED_TRACE(device.pixelHeight);
+        Player player({.info = device});
+        begin(player, kSpaceAliens);
+        playSpaceAliens(player, 120s);
+        expectAWin(player);
+        EXPECT_EQ(readArcadeDigits(player, "score"), 5550);
+        EXPECT_TRUE(player.sees("end_game>28"));
     }
-    EXPECT_EQ(blockSets.size(), 3u);
+}
+
+// The ball's slant is fixed, so it can settle on a path from corner to corner that misses the last
+// blocks. The paddle's width and height leave such a path only on 320 x 480.
+TEST(ArcadeLayouts, EveryBreakoutSetCanBeWonOnEveryContentArea) {
+    for (const DeviceInfo& device : kDevices) {
+        SCOPED_TRACE(device.pixelHeight);
+        Player player({.info = device});
+        player.start();
+        openArcadeGame(player, kBreakout.button);
+        std::set<std::size_t> wonSets;
+        for (int deal = 0; deal < 40 && wonSets.size() < 3; ++deal) {
+            const std::size_t blocks = player.findAll("block").size();
+            if (!wonSets.contains(blocks)) {
+                pressArcadePlay(player);
+                player.press("button_left");
+                player.wait(deal % 12 * 2 * Stage::kStep);
+                player.release();
+                playBreakout(player, 120s);
+                if (isArcadeGameOver(player)) {
+                    expectAWin(player);
+                    wonSets.insert(blocks);
+                }
+            }
+            player.send(events::retry_hit);
+            player.wait(200ms);
+            player.dismissAlerts();
+        }
+        EXPECT_EQ(wonSets.size(), 3u);
+    }
 }
 
 TEST_F(Arcade, SteeringLastsUntilTheFingerLiftsWhereverItBeganOrEnds) {

@@ -29,6 +29,7 @@ void visitCabinet(Tour& tour, const std::string& name, void (*bot)(Player&, Dura
     tour.shoot(name + "_instructions");
     pressArcadePlay(player);
     bot(player, 7s);
+    player.wait(name == "asteroids" ? 2s : 0s);
     tour.shoot(name + "_play");
     player.tap("button_pause");
     tour.shoot(name + "_pause");

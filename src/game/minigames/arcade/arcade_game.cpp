@@ -45,6 +45,7 @@ void ArcadeGame::build() {
     endScreen_ = loadEndScreen();
     registerListeners();
     collision_.emplace(stage(), layer(hud)->add());
+    layer(hud)->insert(field["scoreboard"]);
     scoreRows_ = layer(hud)->add();
     drawScore();
     buildField(field);
