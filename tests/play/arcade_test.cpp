@@ -47,7 +47,8 @@ protected:
     std::vector<Vec2> placesOfEverything() {
         std::vector<Vec2> places;
         for (const char* name : {"player", "enemy", "ball", "alien", "beam"}) {
-            for (const auto& object : findAll(name)) places.push_back(object->contentBounds().centre());
+            for (const auto& object : findAll(name))
+                places.push_back(object->contentBounds().centre());
         }
         return places;
     }

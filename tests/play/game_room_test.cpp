@@ -47,8 +47,10 @@ TEST_F(GameRoom, APetWithEnergy15StaysInEitherRoomAndOneWith16Plays) {
 
 TEST_F(GameRoom, EachButtonStartsItsOwnGameWhichComesBackHere) {
     const std::pair<const char*, const char*> games[] = {
-        {"button_matching", "Matching Game"},       {"button_endless_flying", "Endless Flyer"},
-        {"button_flappy_flyer", "Flappy Flyer"},    {"button_whackamole", "Whack-a-Bird"},
+        {"button_matching", "Matching Game"},
+        {"button_endless_flying", "Endless Flyer"},
+        {"button_flappy_flyer", "Flappy Flyer"},
+        {"button_whackamole", "Whack-a-Bird"},
         {"button_matching_birds", "Matching Birds"}};
     start();
     for (const auto& [button, title] : games) {

@@ -141,7 +141,8 @@ void playBreakout(Player& player, Duration limit) {
         const Vec2 velocity = ball->position() - std::exchange(before, ball->position());
         const Box paddle = player.get("player")->contentBounds();
         if (velocity.y > 0) {
-            thumb.steerTo(meet(ball->contentBounds(), velocity, paddle, player.screen().W, onwards), 6);
+            thumb.steerTo(meet(ball->contentBounds(), velocity, paddle, player.screen().W, onwards),
+                          6);
         } else {
             // Always playing alike would keep the ball on one closed path.
             onwards = whim.between(1, 3) == 1 ? -1 : 1;

@@ -3,13 +3,13 @@
 #include <type_traits>
 
 #include "game/data/game_titles.hpp"
+#include "game/minigames/arcade/asteroids.hpp"
+#include "game/minigames/arcade/breakout.hpp"
+#include "game/minigames/arcade/space_aliens.hpp"
 #include "game/minigames/endless_flyer.hpp"
 #include "game/minigames/flappy_flyer.hpp"
 #include "game/minigames/matching.hpp"
 #include "game/minigames/whackamole.hpp"
-#include "game/minigames/arcade/asteroids.hpp"
-#include "game/minigames/arcade/breakout.hpp"
-#include "game/minigames/arcade/space_aliens.hpp"
 
 namespace game {
 namespace {

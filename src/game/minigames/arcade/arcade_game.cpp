@@ -32,8 +32,8 @@ void ArcadeGame::destroy() {
 
 void ArcadeGame::build() {
     using enum Layer;
-    makeLayers({background, shots, game, aliens, hud, instructions, buttons, Layer::pause,
-                Layer::end});
+    makeLayers(
+        {background, shots, game, aliens, hud, instructions, buttons, Layer::pause, Layer::end});
     const Layout field = loadLayout("background", background);
     loadLayout("instructions", instructions);
     player_ = field["player"];

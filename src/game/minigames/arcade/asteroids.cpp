@@ -74,7 +74,8 @@ Handle<Enemy> Asteroids::newEnemy() {
     const auto enemy = layer(Layer::game)->add<Enemy>(stage());
     const auto newPicture = [&](std::string_view suffix) {
         const auto picture = stage().newImage(
-            *enemy, fmt::format("assets/images/Mall/Arcade/asteroids/{}{}.png", kind.picture, suffix));
+            *enemy,
+            fmt::format("assets/images/Mall/Arcade/asteroids/{}{}.png", kind.picture, suffix));
         picture->setScale(screen().scale());
         return picture;
     };
