@@ -258,41 +258,44 @@ TEST_F(Presents, AnItemGoesToTheRoomThatSellsIt) {
 
 TEST_F(Presents, TheySitOutAFlyerGame) {
     start();
-    const std::size_t bodies = census().bodies;
     receive();
     wait(200ms);
-    stage().physics.setGravity({0, 5});
-    send(events::disable_gift_ground);
+    app().changeScene("scene_gameplay", {.params = {{"game", "Flappy Flyer"}}});
+    waitForScene();
+    wait(1s);
+    const std::size_t bodies = census().bodies;
     receive();
-    wait(3s);
-    EXPECT_EQ(census().bodies, bodies - 1);
+    wait(100ms);
+    EXPECT_EQ(census().bodies, bodies);
     EXPECT_FALSE(sees("gift") || sees("poop"));
 
-    stage().physics.stop();
-    send(events::enable_gift_ground);
+    send(events::exit_hit);
+    waitForScene();
     receive();
     wait(1500ms);
     expectGiftsOnTheFloor(3);
     EXPECT_EQ(stage().physics.gravity(), (Vec2{0, 20}));
 }
 
-TEST_F(Presents, TheyKeepOutOfTheWayOfPanelsAndGames) {
+TEST_F(Presents, TheyKeepOutOfTheWayOfOpenPanels) {
+    struct Panel {
+        const RoomInfo& room;
+        const char* open;
+        const char* close;
+    };
     start();
     receive();
-    wait(3s);
-    const auto expectAwayBetween = [&](const Callback& open, const Callback& close) {
-        open();
-        wait(100ms);
+    for (const Panel& panel : {Panel{rooms::kBedroom, "button_wardrobe", "wardrobe>button_close"},
+                               {rooms::kLab, "button_paint", "deco_menu>button_close"},
+                               {rooms::kKitchen, "button_shop", "shop_panel>button_close"}}) {
+        SCOPED_TRACE(panel.open);
+        walkTo(panel.room);
+        tapAndWait(panel.open);
         EXPECT_FALSE(sees("gift") || sees("poop"));
-        close();
+        tapAndWait(panel.close);
         wait(500ms);
         EXPECT_TRUE(sees("gift") && sees("poop"));
-    };
-    expectAwayBetween([&] { send(events::hideHUD); }, [&] { send(events::showHUD); });
-    expectAwayBetween([&] { send(events::disable_pet_touch); },
-                      [&] { send(events::enable_pet_touch); });
-    PanelLock::Claim claim;
-    expectAwayBetween([&] { claim = app().panelLock.claim(); }, [&] { claim.reset(); });
+    }
 }
 
 }  // namespace

@@ -65,13 +65,16 @@ void Gifts::enableGround() {
 void Gifts::disableGround() {
     hasGround_ = false;
     stage().physics.removeBody(floor_);
-    for (const auto& gift : std::exchange(thrown_, {})) settle(gift);
+    settleAll();
 }
 
 // The minigames and the greenhouse hide the HUD. Every panel either holds the panel lock or turns
 // the pet's touch off.
 void Gifts::watchForCover() {
-    listen(events::hideHUD, [this] { isHudHidden_ = true; });
+    listen(events::hideHUD, [this] {
+        isHudHidden_ = true;
+        settleAll();
+    });
     listen(events::showHUD, [this] { isHudHidden_ = false; });
     listen(events::disable_pet_touch, [this] { isPanelOpen_ = true; });
     listen(events::enable_pet_touch, [this] { isPanelOpen_ = false; });
@@ -135,7 +138,7 @@ void Gifts::throwGift() {
         gift.remove();
         return true;
     });
-    if (!hasGround_) return settle(gift);
+    if (!hasGround_ || isHudHidden_) return settle(gift);
 
     stage().physics.addBody(gift, kGiftBody);
     stage().physics.applyImpulse(gift, screen().at(0.13, -0.05), gift->position());
@@ -154,6 +157,10 @@ void Gifts::settle(const Handle<Object>& gift) {
                          .y = floor_->contentBounds().yMin - kHalf,
                          .rotation = 0,
                          .time = 200ms});
+}
+
+void Gifts::settleAll() {
+    for (const auto& gift : std::exchange(thrown_, {})) settle(gift);
 }
 
 void Gifts::openGift() {

@@ -28,12 +28,14 @@ private:
     void throwGift();
     /// Takes the gift out of the physics world, and stands it on the floor within the screen.
     void settle(const Handle<Object>& gift);
+    void settleAll();
     void openGift();
     void awardCoins();
     void award(const RoomInfo& room, const InventoryEntry& unit);
 
     Handle<Rect> floor_;
     Handle<Group> presents_;
+    /// The gifts that still have a body.
     std::vector<Handle<Object>> thrown_;
     bool hasGround_ = false;
 
