@@ -17,6 +17,7 @@ void visitDecorating(Tour& tour);
 void visitBoutique(Tour& tour);
 void visitBathroom(Tour& tour);
 void visitBedroom(Tour& tour);
+void visitPages(Tour& tour);
 void visitAccessories(Tour& tour);
 
 struct Stop {
@@ -32,6 +33,7 @@ inline constexpr Stop kStops[] = {
     {"hud", visitHud},
     {"bathroom", visitBathroom},
     {"bedroom", visitBedroom},
+    {"pages", visitPages},
     {"accessories", visitAccessories},
     {"decorating", visitDecorating},
     {"boutique", visitBoutique},

@@ -87,6 +87,7 @@ void HUD::storeAndShowCoins(const CoinTotal& total) {
 
 void HUD::openCamera() {
     send(sounds::button_sound);
+    camera_.initialize();
 }
 
 void HUD::slideButtons(double height) {

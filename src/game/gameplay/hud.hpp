@@ -2,6 +2,7 @@
 // buttons. It lives for the whole run and is driven only by events.
 #pragma once
 
+#include "game/gameplay/camera.hpp"
 #include "game/gameplay/gauge.hpp"
 #include "game/gameplay/wallfloor_deco_menu.hpp"
 #include "game/utility/module.hpp"
@@ -28,6 +29,7 @@ private:
     void setButtonsVisible(bool areVisible);
 
     WallfloorDecoMenu decoMenu_{app()};
+    Camera camera_{app()};
     Handle<Group> buttonsGroup_;
     Handle<Group> mainGroup_;
     Gauge energy_{stage()};

@@ -12,6 +12,7 @@ SceneBedroom::SceneBedroom(App& app, Handle<Group> view)
     interface().toFront();
     raiseWithRoom(layout()["button_lamp"]);
     raiseWithRoom(layout()["lamp_glow"]);
+    if (!saves().getIfUserDidTutorial()) tutorial_.initialize();
 }
 
 void SceneBedroom::addMainListeners(App& app) {
@@ -28,6 +29,7 @@ void SceneBedroom::enter() {
     listen(events::close_hit, &SceneBedroom::closeWardrobe);
     wardrobe_.registerListeners();
     listen(events::more_games_hit, &SceneBedroom::openMoreGames);
+    listen(events::menu_hit, &SceneBedroom::openMenu);
     listen(events::lamp_hit, &SceneBedroom::handleLampHit);
 }
 
@@ -53,6 +55,11 @@ bool SceneBedroom::lightFirst() {
     const bool wasDark = app().blackScreen->isVisible;
     if (wasDark) handleLampHit();
     return wasDark;
+}
+
+void SceneBedroom::openMenu() {
+    send(sounds::button_sound);
+    menu_.open();
 }
 
 void SceneBedroom::openMoreGames() {

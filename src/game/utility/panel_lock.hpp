@@ -1,5 +1,5 @@
 // Lets only one of the panels that take over the room be open at a time: the wardrobe, the
-// decoration menu, the boutique, the camera and the tutorial.
+// decoration menu, the boutique, the shops, the bedroom menu, the camera and the tutorial.
 #pragma once
 
 #include <memory>
