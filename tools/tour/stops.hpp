@@ -10,6 +10,7 @@ namespace tour {
 void visitRooms(Tour& tour);
 void visitPet(Tour& tour);
 void visitShops(Tour& tour);
+void visitPetGames(Tour& tour);
 void visitHud(Tour& tour);
 void visitArcade(Tour& tour);
 void visitGarden(Tour& tour);
@@ -30,6 +31,7 @@ inline constexpr Stop kStops[] = {
     {"garden", visitGarden},
     {"pet", visitPet},
     {"shops", visitShops},
+    {"pet_games", visitPetGames},
     {"hud", visitHud},
     {"bathroom", visitBathroom},
     {"bedroom", visitBedroom},

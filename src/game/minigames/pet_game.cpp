@@ -14,9 +14,9 @@ constexpr double kNumberSize = 24;
 PetGame::PetGame(App& app, MinigameInfo info, CountUp countUp)
     : MinigameModule(app, std::move(info)), countUp_(countUp) {}
 
-void PetGame::buildFrame(std::initializer_list<Layer> layers) {
+Layout PetGame::buildFrame(std::initializer_list<Layer> layers) {
     makeLayers(layers);
-    loadLayout("background", Layer::background);
+    Layout background = loadLayout("background", Layer::background);
     loadLayout("instructions", Layer::instructions);
     listen(events::play_hit, &PetGame::play);
     if (hasLayer(Layer::topBar)) {
@@ -30,6 +30,7 @@ void PetGame::buildFrame(std::initializer_list<Layer> layers) {
         listen(events::resume_hit, [this] { setPaused(false); });
     }
     loadEndScreen().get<FrameAnimation>("coin")->play();
+    return background;
 }
 
 void PetGame::play() {
@@ -61,7 +62,7 @@ void PetGame::addScore(int points) {
 }
 
 void PetGame::startClock(Duration start, Duration step) {
-    factory().newImage(*layer(Layer::hud), "assets/images/minigames/clock_plate.png", {150, 80},
+    factory().newImage(*layer(Layer::hud), "assets/images/minigames/clock_plate.png", {158, 80},
                        screen().at(0.895, 0.052));
     moveClock(start);
     clockTimer_ = timeline().every(1s, [this, step] {

@@ -19,8 +19,8 @@ protected:
 
     PetGame(App& app, MinigameInfo info, CountUp countUp);
 
-    /// A game has a top bar and a pause screen if it has their layers.
-    void buildFrame(std::initializer_list<Layer> layers);
+    /// A game has a top bar and a pause screen if it has their layers. Returns the background.
+    Layout buildFrame(std::initializer_list<Layer> layers);
 
     /// The instructions begin to fade.
     virtual void onPlayPressed() {}

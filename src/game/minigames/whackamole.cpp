@@ -42,13 +42,14 @@ Whackamole::Whackamole(App& app)
       waveTimeline_(app.stage.scheduler) {}
 
 void Whackamole::build() {
-    buildFrame({Layer::background, Layer::targets, Layer::pipes, Layer::instructions, Layer::hud,
+    const Layout background = buildFrame({Layer::background, Layer::targets, Layer::pipes, Layer::instructions, Layer::hud,
                 Layer::topBar, Layer::pause, Layer::end});
     layer(Layer::pause)->alpha = 0;
     for (const Hole& hole : holePositions) {
         factory().newImage(*layer(Layer::pipes), "assets/images/Flappy Flyer/Pipe-02.png",
                            {157, 801}, screen().at(hole.pipe.x, hole.pipe.y));
     }
+    layer(Layer::pipes)->insert(background["undergrowth"]);
     factory().newImage(*layer(Layer::hud), "assets/images/minigames/score_plate.png", {230, 80},
                        screen().at(0.5, 0.052));
     showScore(0.05);
