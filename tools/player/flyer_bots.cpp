@@ -31,6 +31,8 @@ struct Feel {
     Size bird;
     double scrollSpeed;
     double groundY;
+    /// Below this the player climbs, to be ready for whatever comes into view.
+    double cruisingY;
     /// Whether the finger acts by pressing or lifting, rather than by tapping.
     bool isHolding;
 };
@@ -53,7 +55,7 @@ Flight afterFrame(const Feel& feel, Flight flight, bool acts) {
 class Outlook {
 public:
     Outlook(Player& player, const Feel& feel)
-        : feel_(feel), birdX_(player.get("player")->x), cruisingY_(0.5 * player.screen().H) {
+        : feel_(feel), birdX_(player.get("player")->x) {
         for (const std::string_view name : feel.obstacles) {
             for (const auto& obstacle : player.findAll(name)) {
                 const Box box = obstacle->contentBounds();
@@ -79,7 +81,7 @@ private:
         if (frame == kFramesAhead) return false;
         const std::tuple key{frame, std::lround(flight.y), flight.speed, flight.isHeld, flight.rest};
         if (!deadEnds_.insert(key).second) return {};
-        const bool wantsTo = (flight.y > cruisingY_) != flight.isHeld;
+        const bool wantsTo = (flight.y > feel_.cruisingY) != flight.isHeld;
         for (const bool acts : {wantsTo, !wantsTo}) {
             if (acts && flight.rest > 0) continue;
             const Flight next = afterFrame(feel_, flight, acts);
@@ -98,7 +100,6 @@ private:
 
     const Feel& feel_;
     const double birdX_;
-    const double cruisingY_;
     std::vector<Box> walls_;
     double margin_ = 0;
     std::set<std::tuple<int, long, double, bool, int>> deadEnds_;
@@ -150,6 +151,7 @@ int flyPastPoles(Player& player, int poles) {
                 .bird = {bird.width() + 2, bird.height()},
                 .scrollSpeed = 6,
                 .groundY = 0.845 * H,
+                .cruisingY = 0.47 * H,
                 .isHolding = true},
                poles);
 }
@@ -162,6 +164,7 @@ int flyThroughGaps(Player& player, int gaps) {
                 .bird = {50, 50},
                 .scrollSpeed = 4,
                 .groundY = 0.9 * H,
+                .cruisingY = 0.525 * H + 30,
                 .isHolding = false},
                gaps);
 }
