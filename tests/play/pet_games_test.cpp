@@ -85,9 +85,13 @@ protected:
         return state;
     }
 
-    /// Lets waves come and go until a target of that look has risen.
+    /// Clears waves away, for no points, until a target of that look has risen.
     Handle<Object> waitForTarget(const std::string& look) {
-        waitUntil([&] { return sees("target>" + look); }, 50s);
+        waitUntil([&] {
+            if (sees("target>" + look)) return true;
+            for (const auto& target : findAll("target")) send(events::mole_hit, {target});
+            return false;
+        });
         wait(300ms);
         return get("target>" + look)->parent();
     }
@@ -117,6 +121,7 @@ TEST_F(PetGames, EndlessFlyerIsFlownAndPaid) {
 TEST_F(PetGames, FlappyFlyerIsFlownAndPaid) {
     begin("button_flappy_flyer");
     ASSERT_EQ(flyThroughGaps(*this, 20), 20);
+    EXPECT_GT(heard("arm_missile"), 0);
     expectFlightPaid(titles::kFlappyFlyer);
 }
 
@@ -281,6 +286,17 @@ TEST_F(PetGames, AFingerHeldThroughACrashPressesNothing) {
     retry();
 }
 
+TEST_F(PetGames, PolesKeepTakingTurnsFromOnePlayToTheNext) {
+    const auto isUp = [&](const Handle<Object>& pole) { return pole->y > screen().H / 2; };
+    openPetGame(*this, "button_endless_flying");
+    for (int play = 0; play < 4; ++play) {
+        const bool wasLastUp = isUp(findAll("pole").back());
+        send(events::retry_hit);
+        wait(100ms);
+        EXPECT_NE(isUp(findAll("pole").front()), wasLastUp);
+    }
+}
+
 TEST_F(PetGames, AMissileBlowsOnePipeAwayOrFliesOff) {
     begin("button_flappy_flyer");
     const auto pipes = [&] { return findAll("top").size() + findAll("bottom").size(); };
@@ -301,7 +317,14 @@ TEST_F(PetGames, AMissileBlowsOnePipeAwayOrFliesOff) {
 
 TEST_F(PetGames, CardsTakeNoTapsWhileOneTurnsOrAWrongPairShows) {
     begin("button_matching");
-    const auto cards = findAll("card_back");
+    // Of two cards, one at least is not the first card's partner.
+    auto cards = findAll("card_back");
+    const auto iconOf = [](const Handle<Object>& back) {
+        const auto& table = back->parent()->children();
+        const auto front = *std::next(std::ranges::find(table, back));
+        return front->asGroup()->children().back().as<Image>()->filename;
+    };
+    if (iconOf(cards[0]) == iconOf(cards[1])) std::swap(cards[1], cards[2]);
     tap(cards[0]);
     wait(500ms);
     tap(cards[1]);
