@@ -20,8 +20,10 @@ Stage::Stage(Device& device, Size contentArea, Theme theme)
       everything_(std::make_shared<Group>()),
       root_(everything_->add()),
       overlay_(everything_->add()),
+      covers_(everything_->add()),
       pictures_(device.files, device.log),
       touches_(*everything_, events),
+      coverTouches_(*covers_, unheard_),
       clockwork_(scheduler),
       physics(events),
       scenes(root_->add(), contentArea, scheduler, touches_, device.log),
@@ -49,6 +51,13 @@ Handle<TextField> Stage::newTextField(Group& parent, Size size, double fontSize)
     return parent.add<TextField>(*this, size, fontSize);
 }
 
+Handle<Group> Stage::newCover() {
+    touches_.lift();
+    scheduler.interrupt();
+    covers_->toFront();
+    return covers_->add();
+}
+
 void Stage::setKeyboardFocus(const Handle<TextField>& field) {
     if (field == keyboardFocus_) return;
     if (const auto old = std::exchange(keyboardFocus_, field).as<TextField>()) {
@@ -58,7 +67,7 @@ void Stage::setKeyboardFocus(const Handle<TextField>& field) {
 }
 
 void Stage::advance(Duration time) {
-    if (!isSuspended_) scheduler.advance(std::min(time, kLongestCatchUp));
+    if (!isSuspended_ && !isCovered()) scheduler.advance(std::min(time, kLongestCatchUp));
 }
 
 void Stage::step() {
@@ -69,7 +78,9 @@ void Stage::step() {
 }
 
 void Stage::touch(TouchPhase phase, Vec2 point) {
-    if (isSuspended_ || scenes.isChanging()) return;
+    if (isSuspended_) return;
+    if (isCovered()) return coverTouches_.touch({phase, point});
+    if (scenes.isChanging()) return;
     const auto field = typingField();
     touches_.touch({phase, point});
     if (phase == TouchPhase::ended && field && field == keyboardFocus_ &&
@@ -79,7 +90,7 @@ void Stage::touch(TouchPhase phase, Vec2 point) {
 }
 
 void Stage::press(Key key) {
-    if (isSuspended_ || scenes.isChanging()) return;
+    if (isSuspended_ || isCovered() || scenes.isChanging()) return;
     if (alerts.current()) return alerts.press(key);
     if (const auto field = typingField()) field->press(key);
 }
@@ -98,7 +109,7 @@ std::optional<Box> Stage::keyboardArea() const {
 }
 
 Handle<TextField> Stage::typingField() const {
-    const bool canType = keyboardFocus_ && keyboardFocus_->isShowing() && !alerts.current();
+    const bool canType = keyboardFocus_ && keyboardFocus_->isShowing() && !alerts.current() && !isCovered();
     return canType ? keyboardFocus_.as<TextField>() : Handle<TextField>();
 }
 

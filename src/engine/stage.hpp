@@ -58,6 +58,9 @@ public:
     Handle<Image> newImage(Group& parent, const std::string& file, std::optional<Size> size = {});
     Handle<Text> newText(Group& parent, std::string text, TextStyle style);
     Handle<TextField> newTextField(Group& parent, Size size, double fontSize);
+    /// A group above everything, alerts included. Until it is removed it takes all input, even
+    /// during a scene change, and the game's time stands still. A touch under way ends.
+    Handle<Group> newCover();
     Size naturalSize(const std::string& file) { return pictures_.naturalSize(file); }
 
     /// The rest of the current touch goes to this object alone. An empty handle lets go.
@@ -78,11 +81,12 @@ public:
     void suspend();
     void resume();
     bool isSuspended() const { return isSuspended_; }
+    bool isCovered() const { return !covers_->children().empty(); }
     Frame frame() const;
     /// Something moves between ticks, so frames are worth drawing at the display's rate.
-    bool isAnimating() const { return scheduler.isTweening() || physics.isMoving(); }
+    bool isAnimating() const { return !isCovered() && (scheduler.isTweening() || physics.isMoving()); }
 
-    /// The root, the overlay and the alerts.
+    /// The root, the overlay, the alerts and the covers.
     Group& everything() { return *everything_; }
 
     Device& device;
@@ -98,8 +102,12 @@ private:
     Handle<Group> everything_;
     Handle<Group> root_;
     Handle<Group> overlay_;
+    Handle<Group> covers_;
     PictureSizes pictures_;
     TouchRouter touches_;
+    /// Takes the touches that a cover leaves, so that the game does not.
+    Dispatcher unheard_;
+    TouchRouter coverTouches_;
     Handle<Object> keyboardFocus_;
     Timeline clockwork_;
     bool isTickDue_ = false;

@@ -62,6 +62,6 @@ HeadlessDevice::HeadlessDevice(const std::filesystem::path& documents, const Dev
     : random(options.seed),
       files(builtResources(), documents, log),
       device{options.info, log,   clock,    random, files, options.fonts ? *options.fonts : fonts,
-             audio,        notifier, native} {}
+             audio,        notifier, native, networks} {}
 
 }  // namespace player

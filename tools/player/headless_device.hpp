@@ -9,13 +9,15 @@
 
 #include "desktop/system/disk_files.hpp"
 #include "engine/device/device.hpp"
+#include "player/scripted_networks.hpp"
 
 namespace player {
 
 struct RecordingLog : engine::Log {
-    void trace(std::string_view) override {}
+    void trace(std::string_view line) override { traces.emplace_back(line); }
     void error(std::string_view line) override { errors.emplace_back(line); }
 
+    std::vector<std::string> traces;
     std::vector<std::string> errors;
 };
 
@@ -111,6 +113,7 @@ struct HeadlessDevice {
     SilentAudio audio{clock, files, log};
     RecordingNotifier notifier;
     RecordingNativeServices native;
+    ScriptedNetworks networks{log};
     engine::Device device;
 };
 

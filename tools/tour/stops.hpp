@@ -20,6 +20,7 @@ void visitBathroom(Tour& tour);
 void visitBedroom(Tour& tour);
 void visitPages(Tour& tour);
 void visitAccessories(Tour& tour);
+void visitAdverts(Tour& tour);
 
 struct Stop {
     std::string_view name;
@@ -40,6 +41,7 @@ inline constexpr Stop kStops[] = {
     {"decorating", visitDecorating},
     {"boutique", visitBoutique},
     {"arcade", visitArcade},
+    {"adverts", visitAdverts},
 };
 
 }  // namespace tour

@@ -13,6 +13,7 @@ Machine::Machine(const MachineSetup& setup, Window& window, Launcher& launcher, 
       opener_(launcher, log),
       album_(albumFolder(), clock_, log),
       native_(renderer_, files_, opener_, album_),
+      networks_(log),
       device_{.info = {setup.model, window.pixelSize().width, window.pixelSize().height},
               .log = log,
               .clock = clock_,
@@ -21,7 +22,8 @@ Machine::Machine(const MachineSetup& setup, Window& window, Launcher& launcher, 
               .fonts = renderer_.fonts(),
               .audio = audio_,
               .notifier = notifier_,
-              .native = native_} {
+              .native = native_,
+.networks = networks_} {
     const auto icon = files_.locate(engine::Folder::resources, "assets/images/icon.png");
     window.setIcon(*icon);
 }

@@ -3,6 +3,7 @@
 
 #include "desktop/sdl/desktop_services.hpp"
 #include "desktop/sdl/mixer_audio.hpp"
+#include "desktop/system/stand_ins/stand_in_networks.hpp"
 #include "desktop/system/system_clock.hpp"
 #include "desktop/system/systemd_notifier.hpp"
 
@@ -33,6 +34,7 @@ private:
     Opener opener_;
     Album album_;
     DesktopServices native_;
+    StandInNetworks networks_;
     engine::Device device_;
 };
 

@@ -48,6 +48,7 @@ void MainLoop::waitForNextFrame() {
 MainLoop::Clock::time_point MainLoop::nextFrameTime(bool hasInput) const {
     const Duration period =
         hasInput || stage_.isAnimating() ? window_.refreshPeriod() : 2 * engine::Stage::kStep;
+    if (stage_.isCovered()) return stageTime_ + period;
     return stageTime_ + period - stage_.scheduler.now() % period;
 }
 

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Networks;
+
 struct DeviceInfo {
     std::string model;
     int pixelWidth = 0;
@@ -102,6 +104,7 @@ struct Device {
     Audio& audio;
     Notifier& notifier;
     NativeServices& native;
+    Networks& networks;
 };
 
 }  // namespace engine

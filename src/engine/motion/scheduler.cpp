@@ -65,13 +65,13 @@ void Run::moveTarget() {
 }
 
 void Scheduler::advance(Duration time) {
-    const Duration end = now_ + time;
-    while (const auto run = firstDueBy(end)) {
+    end_ = now_ + time;
+    while (const auto run = firstDueBy(end_)) {
         now_ = run->due();
         run->moveTarget();
         run->proceed();
     }
-    now_ = end;
+    now_ = end_;
     std::erase_if(runs_, [](const auto& run) { return run->isOver(); });
     for (const auto& run : runs_) {
         if (run->isRunning()) run->moveTarget();

@@ -44,6 +44,8 @@ class Scheduler {
 public:
     /// Runs what falls due in order, each at its own exact moment, so that chains never drift.
     void advance(Duration time);
+    /// Ends the advance that is under way at the present moment.
+    void interrupt() { end_ = now_; }
     Duration now() const { return now_; }
 
     /// The run has taken no step yet.
@@ -56,6 +58,7 @@ private:
     std::shared_ptr<Run> firstDueBy(Duration limit) const;
 
     Duration now_{};
+    Duration end_{};
     std::vector<std::shared_ptr<Run>> runs_;
 };
 

@@ -20,6 +20,13 @@ struct Settings {
     std::string STORE_LINK;
     /// The advert networks, in the order in which they are asked.
     std::vector<WaterfallEntry> WATERFALL_ORDER{{.adType = "applovin"}, {.adType = "admob"}};
+
+    // For the single-network modules, which the game does not start.
+    std::string ADMOB_BANNER_ID;
+    std::string CHARTBOOST_APP_ID;
+    std::string CHARTBOOST_APP_SIGNATURE;
+    std::string IADS_APP_ID;
+    std::string FACEBOOK_APP_ID;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/main/game.hpp"
 
+#include "game/adWaterfall/waterfall.hpp"
 #include "game/gameplay/boutique.hpp"
 #include "game/gameplay/gifts.hpp"
 #include "game/gameplay/hud.hpp"
@@ -32,6 +33,7 @@ public:
     /// Each step relies on the listeners of the steps before it.
     void start() {
         saves().initUserData();
+        waterfall_.initialize();
         app().eventManager.initialize();
         listen(events::enterFrame, &Main::countSceneChanges);
         listen(events::notification, &Main::applyReminder);
@@ -100,6 +102,7 @@ private:
         if (name == "pet_sick") send(events::pet_is_sick);
     }
 
+    adWaterfall::Waterfall waterfall_{app()};
     Gifts gifts_{app()};
     SoundManager soundManager_{app()};
     HUD hud_{app()};

@@ -43,6 +43,8 @@ public:
     /// Dims the whole screen while the bedroom's light is off.
     Handle<Rect> blackScreen;
     bool ADS_INITIALIZED = false;
+    /// The advert scene does not wait for its advert.
+    bool _testMode = true;
 
 private:
     bool hasShownPlantGrown_ = false;

@@ -1,0 +1,18 @@
+#include "game/scenes/scene_advert.hpp"
+
+#include "game/data/service_events.hpp"
+
+namespace game {
+
+void SceneAdvert::enter() {
+    listen(events::closedInterstitial, &SceneAdvert::goOn);
+    send(events::showInterstitial);
+    if (app()._testMode || app().device.info.isSimulator || !app().ADS_INITIALIZED) goOn();
+}
+
+void SceneAdvert::goOn() {
+    const std::string nextScene = params_["nextScene"];
+    app().changeScene(nextScene, {.params = params_});
+}
+
+}  // namespace game
