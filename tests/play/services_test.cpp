@@ -7,6 +7,7 @@
 #include "game/scenes/scene_advert.hpp"
 #include "game/scenes/scene_list.hpp"
 #include "play/play_test.hpp"
+#include "player/pet_game_bots.hpp"
 
 namespace player {
 namespace {
@@ -49,10 +50,9 @@ TEST_F(Adverts, ARetryCountsAsTwoScenes) {
     for (int retry = 1; retry <= 5; ++retry) {
         waitUntil([this] { return sees("button_play"); });
         dismissAlerts();
-        tap("button_play");
-        wait(100ms);
+        beginPetGame(*this);
         tapAt(screen().centre());
-        waitUntil([this] { return sees("button_retry"); }, 1min);
+        waitUntil([this] { return isPetGameOver(*this); }, 1min);
         wait(1s);
         tapAndWait("button_retry");
         EXPECT_EQ(sees("advert"), retry == 1 || retry == 5) << retry;
