@@ -2,36 +2,19 @@
 
 #include <cstdlib>
 
-#include "desktop/entry/options.hpp"
-#include "desktop/entry/settings_file.hpp"
-#include "desktop/sdl/machine.hpp"
-#include "desktop/sdl/main_loop.hpp"
+#include "desktop/entry/application.hpp"
 #include "desktop/sdl/quit_signals.hpp"
 #include "desktop/system/console_log.hpp"
-#include "desktop/system/folder_lock.hpp"
-#include "desktop/system/places.hpp"
-#include "game/main/game.hpp"
 
 namespace desktop {
 namespace {
 
 void play(const Options& options, engine::Log& log) {
-    const game::Settings settings = readSettings(
-        options.settingsFile.empty() ? resourceFolder() / "settings.json" : options.settingsFile);
-    const FolderLock lock(options.dataFolder);
-    if (lock.isRefused()) {
-        throw std::runtime_error("Another game is already running on " +
-                                 options.dataFolder.string());
-    }
-
     QuitSignals signals;
-    Window window = Window::onDesktop(options.window);
     ProcessLauncher launcher;
-    Machine machine({options.dataFolder, options.device, options.seed}, window, launcher, log);
-    game::Game game(machine.device(), settings);
-    MainLoop loop(window, machine.renderer(), machine.audio(), game.stage());
+    Application application(options, launcher, log);
     signals.forward();
-    while (loop.turn()) {
+    while (application.loop().turn()) {
     }
 }
 

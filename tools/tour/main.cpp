@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "desktop/render/renderer.hpp"
+#include "tour/photo_tour.hpp"
 #include "tour/stops.hpp"
 
 namespace {
@@ -15,7 +15,7 @@ void run(const std::filesystem::path& folder, player::DeviceOptions options,
     desktop::Renderer renderer(window, files, log);
     options.fonts = &renderer.fonts();
 
-    tour::Tour tour(renderer, folder, options);
+    tour::PhotoTour tour(renderer, folder, options);
     for (const tour::Stop& stop : tour::kStops) {
         if (only.empty() || std::ranges::count(only, stop.name)) stop.visit(tour);
     }

@@ -1,17 +1,6 @@
 #include "tour/tour.hpp"
 
-#include <cmath>
-#include <fstream>
-
-#include "desktop/render/picture_file.hpp"
-#include "desktop/render/renderer.hpp"
-
 namespace tour {
-namespace {
-
-constexpr double kSheetWidth = 1600;
-
-}  // namespace
 
 Player& Tour::newPlayer() {
     checkLog();
@@ -19,44 +8,9 @@ Player& Tour::newPlayer() {
     return *player_;
 }
 
-void Tour::shoot(const std::string& name) {
-    const Frame frame = player_->stage().frame();
-    write(name, frame,
-          std::min(options_.info.pixelWidth / frame.size.width,
-                   options_.info.pixelHeight / frame.size.height));
-}
-
-void Tour::shootSheet(const std::string& name, const std::vector<Frame>& frames, Box crop,
-                      int columns) {
-    const int count = static_cast<int>(frames.size());
-    Frame sheet{.size = {crop.width() * columns, crop.height() * ((count - 1) / columns + 1)}};
-    for (int i = 0; i < count; ++i) {
-        const int column = i % columns, row = i / columns;
-        const Transform toCell{.tx = crop.width() * column - crop.xMin,
-                               .ty = crop.height() * row - crop.yMin};
-        for (Drawing drawing : frames[i].drawings) {
-            drawing.transform = toCell * drawing.transform;
-            drawing.clip = toCell.boxAround(drawing.clip.cutTo(crop));
-            sheet.drawings.push_back(std::move(drawing));
-        }
-    }
-    write(name, sheet, kSheetWidth / sheet.size.width);
-}
-
 void Tour::checkLog() const {
     if (player_ && !player_->machine.log.errors.empty()) {
         throw Blunder(player_->machine.log.errors.front());
-    }
-}
-
-void Tour::write(const std::string& name, const Frame& frame, double zoom) {
-    const auto pixels = [zoom](double units) { return static_cast<int>(std::lround(units * zoom)); };
-    const auto bytes = desktop::encodePicture(
-        renderer_.capture(frame, {pixels(frame.size.width), pixels(frame.size.height)}),
-        desktop::PictureFormat::png);
-    const auto path = folder_ / (name + ".png");
-    if (!bytes || !(std::ofstream(path, std::ios::binary) << *bytes)) {
-        throw std::runtime_error("Cannot write " + path.string());
     }
 }
 

@@ -1,15 +1,10 @@
-// Plays the game and takes a picture of every screen, through the real renderer.
+// Plays the game from screen to screen. Each kind of tour says what it does with what it sees.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "player/player.hpp"
-
-namespace desktop {
-class Renderer;
-}
 
 namespace tour {
 
@@ -18,25 +13,25 @@ namespace events = game::events;
 
 class Tour {
 public:
-    Tour(desktop::Renderer& renderer, std::filesystem::path folder, DeviceOptions options)
-        : renderer_(renderer), folder_(std::move(folder)), options_(std::move(options)) {}
+    explicit Tour(DeviceOptions options) : options_(std::move(options)) {}
+    virtual ~Tour() = default;
 
     /// Someone new, whose game has not been started. The player before is gone.
     Player& newPlayer();
-    /// Writes what the player sees now as NAME.png.
-    void shoot(const std::string& name);
-    /// Writes several frames side by side as NAME.png, each cut to `crop` in content units.
-    void shootSheet(const std::string& name, const std::vector<Frame>& frames, Box crop,
-                    int columns);
+    /// What the player sees now is worth a picture.
+    virtual void shoot(const std::string& name) = 0;
+    /// These frames are worth seeing side by side, each cut to `crop` in content units.
+    virtual void shootSheet(const std::string& name, const std::vector<Frame>& frames, Box crop,
+                            int columns) = 0;
     /// Throws when the last player's game has logged an error.
     void checkLog() const;
 
-private:
-    void write(const std::string& name, const Frame& frame, double zoom);
+protected:
+    Frame view() const { return player_->stage().frame(); }
 
-    desktop::Renderer& renderer_;
-    std::filesystem::path folder_;
-    DeviceOptions options_;
+    const DeviceOptions options_;
+
+private:
     std::unique_ptr<Player> player_;
 };
 

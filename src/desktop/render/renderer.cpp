@@ -75,6 +75,11 @@ Renderer::Renderer(Window& window, engine::Files& files, engine::Log& log)
       pictures_(sprites_, files, log),
       typesetter_(files, log) {}
 
+void Renderer::prepare(const engine::Frame& frame) {
+    const SDL_Rect area = letterbox(frame.size, window_.pixelSize());
+    meshesOf(frame, {area.w, area.h});
+}
+
 void Renderer::present(const engine::Frame& frame) {
     SDL_Renderer& renderer = window_.renderer();
     const SDL_Rect area = letterbox(frame.size, window_.pixelSize());
@@ -97,7 +102,14 @@ Pixels Renderer::capture(const engine::Frame& frame, PixelSize size) {
 }
 
 void Renderer::paint(Canvas& canvas, const engine::Frame& frame) {
+    canvas.paint(meshesOf(frame, canvas.size()));
     const auto [width, height] = canvas.size();
+    sprites_.shrinkTo(
+        std::clamp(kCachedScreens * width * height * sizeof(Pixel), kSmallestCache, kLargestCache));
+}
+
+std::vector<Mesh> Renderer::meshesOf(const engine::Frame& frame, PixelSize size) {
+    const auto [width, height] = size;
     const Transform view{.a = width / frame.size.width, .d = height / frame.size.height};
     preparePictures(frame, view);
 
@@ -111,9 +123,7 @@ void Renderer::paint(Canvas& canvas, const engine::Frame& frame) {
         if (mesh.role != Mesh::Role::drawing) isMasked = mesh.role == Mesh::Role::beginMask;
         if (isMasked) mesh.cover = {};
     }
-    canvas.paint(std::move(meshes));
-    sprites_.shrinkTo(
-        std::clamp(kCachedScreens * width * height * sizeof(Pixel), kSmallestCache, kLargestCache));
+    return meshes;
 }
 
 void Renderer::preparePictures(const engine::Frame& frame, const Transform& view) {

@@ -20,6 +20,8 @@ public:
 
     engine::Fonts& fonts() { return typesetter_; }
 
+    /// Loads the pictures and sets the texts that showing the frame would need, and draws nothing.
+    void prepare(const engine::Frame& frame);
     /// Shows the frame in the window, letterboxed.
     void present(const engine::Frame& frame);
     /// The frame stretched to this size. The window is left as it is.
@@ -27,6 +29,7 @@ public:
 
 private:
     void paint(Canvas& canvas, const engine::Frame& frame);
+    std::vector<Mesh> meshesOf(const engine::Frame& frame, PixelSize size);
     void preparePictures(const engine::Frame& frame, const engine::Transform& view);
     Mesh meshOf(const engine::Drawing& drawing, const engine::Transform& view);
     Mesh textMesh(const engine::TextLook& look, const Placement& placement, double alpha);

@@ -17,12 +17,13 @@ public:
     /// Draws a frame and waits until the next is due; while suspended, waits for one event.
     /// False once the player has quit, by when the stage is suspended.
     bool turn();
+    /// Shows the stage as it is now, unless the window already does.
+    void draw();
 
 private:
     using Clock = std::chrono::steady_clock;
 
     void advance();
-    void draw();
     void waitForNextFrame();
     Clock::time_point nextFrameTime(bool hasInput) const;
     void handle(const SDL_Event& event);

@@ -1,0 +1,25 @@
+#include "desktop/entry/application.hpp"
+
+#include "desktop/entry/settings_file.hpp"
+#include "desktop/system/places.hpp"
+
+namespace desktop {
+
+Application::Application(const Options& options, Launcher& launcher, engine::Log& log)
+    : settings_(readSettings(options.settingsFile.empty() ? resourceFolder() / "settings.json"
+                                                          : options.settingsFile)),
+      lock_(options.dataFolder),
+      window_(openWindow(options)),
+      machine_({options.dataFolder, options.device, options.seed}, window_, launcher, log),
+      game_(machine_.device(), settings_),
+      loop_(window_, machine_.renderer(), machine_.audio(), game_.stage()) {}
+
+Window Application::openWindow(const Options& options) const {
+    if (lock_.isRefused()) {
+        throw std::runtime_error("Another game is already running on " +
+                                 options.dataFolder.string());
+    }
+    return Window::onDesktop(options.window);
+}
+
+}  // namespace desktop

@@ -1,0 +1,75 @@
+// Measures the game against its targets, and against a bare SDL program on the same machine.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "bench/probes.hpp"
+#include "bench/table.hpp"
+#include "player/player.hpp"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kFloorPicture[] = "assets/images/deco_menu/Wallpaper Items/wallpaper8.png";
+
+/// Leaves the saves of someone who has seen the tutorial and has just closed the game.
+void playOnce(player::Player& player) {
+    player.machine.clock.time = std::chrono::seconds(std::time(nullptr));
+    player.start();
+    player.quit();
+}
+
+bool measureEverything() {
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    Readings floor, game;
+    for (const Probe& probe : kProbes) {
+        const std::string name(probe.name);
+        fmt::print(stderr, "Measuring {}...\n", name);
+        for (int run = 0; run < probe.runs; ++run) {
+            // Turn by turn with the game, so that both meet the same load on the machine.
+            if (name == "launch" || name == "idle") {
+                floor.take({self.parent_path() / "bench_floor",
+                            player::builtResources() / kFloorPicture, name});
+            }
+            player::Player player;
+            playOnce(player);
+            game.take({self, "--saves", player.folder.path(), "--probe", name});
+        }
+    }
+    return printTable(floor, game);
+}
+
+void measure(const Probe& probe, const fs::path& saves) {
+    if (!saves.empty()) return probe.measure(saves);
+    player::Player player;
+    playOnce(player);
+    probe.measure(player.folder.path());
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    std::string probeName, saves;
+    std::vector<std::string> probeNames;
+    for (const bench::Probe& probe : bench::kProbes) probeNames.emplace_back(probe.name);
+
+    CLI::App cli("Measures Quillop against its targets. It needs a display; xvfb-run will do.");
+    cli.add_option("--probe", probeName, "Run only this measurement, and print all its readings")
+        ->check(CLI::IsMember(probeNames));
+    cli.add_option("--saves", saves, "The probe's data folder, in place of a new one");
+    CLI11_PARSE(cli, argc, argv);
+
+    // Sound is mixed on every machine, and heard on none.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    try {
+        if (probeName.empty()) return bench::measureEverything() ? 0 : 1;
+        bench::measure(*std::ranges::find(bench::kProbes, probeName, &bench::Probe::name), saves);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return 2;
+    }
+}
