@@ -21,11 +21,11 @@ Image& pictureOf(const Group& priceButton) {
 
 }  // namespace
 
-PricePanel::PricePanel(Factory& factory, Handle<Object> option, Offer offer)
-    : factory_(factory), option_(std::move(option)), offer_(std::move(offer)) {
+PricePanel::PricePanel(Factory& factory, const Object& option, Offer offer)
+    : factory_(factory), offer_(std::move(offer)) {
     name = "priceGroup";
     hide();
-    addMarks();
+    addMarks(option);
     buyButton_ =
         newPriceButton("buy", "button_buyit.png", offer_.terms.price, factory.screen.at(0.85, 0.2));
     if (offer_.ownership.unlocked) return;
@@ -39,18 +39,18 @@ void PricePanel::show() {
     toFront();
 }
 
-void PricePanel::addMarks() {
+void PricePanel::addMarks(const Object& option) {
     const Screen& screen = factory_.screen;
-    Group& list = *option_->parent();
+    Group& list = *option.parent();
     boughtGroup_ = factory_.newImage(list, kPictures + "Shopping Cart-53.png", {96, 96},
-                                     option_->position() + screen.at(0.075, 0.035));
+                                     option.position() + screen.at(0.075, 0.035));
     boughtGroup_->name = "boughtGroup";
     boughtGroup_->isVisible = offer_.ownership.unlocked;
     if (offer_.ownership.unlocked) return;
 
     lockGroup_ = list.add();
     lockGroup_->name = "lockGroup";
-    lockGroup_->moveTo(option_->position() + screen.at(0.1, -0.05));
+    lockGroup_->moveTo(option.position() + screen.at(0.1, -0.05));
     factory_.newImage(*lockGroup_, kPictures + "Star.png", {128, 128});
     const int level = offer_.terms.unlockLevel;
     factory_.newText(*lockGroup_, std::to_string(level), kTextSize,
@@ -80,7 +80,7 @@ void PricePanel::askToPay(const Handle<Group>& button, int price) {
 
     const auto pay = [panel = handle().as<PricePanel>(), button, price] {
         // The list may have been left while the question was open.
-        if (!button || !panel->option_) return;
+        if (!button || !panel->boughtGroup_) return;
         const PurchaseItem item{.name = button->name,
                                 .handleUnlock = [panel] { panel->handleUnlock(); },
                                 .handleBuy = [panel] { panel->handleBuy(); }};
@@ -113,7 +113,7 @@ void PricePanel::handleBuy() {
 Handle<PricePanel> newPricePanel(Factory& factory, Group& layer, const Handle<Object>& option,
                                  PricePanel::Offer offer) {
     if (offer.ownership.unlocked && offer.ownership.isBought) return {};
-    return layer.add<PricePanel>(factory, option, std::move(offer));
+    return layer.add<PricePanel>(factory, *option, std::move(offer));
 }
 
 }  // namespace game

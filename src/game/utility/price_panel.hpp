@@ -25,14 +25,14 @@ public:
         Callback onTap;
     };
 
-    PricePanel(Factory& factory, Handle<Object> option, Offer offer);
+    PricePanel(Factory& factory, const Object& option, Offer offer);
 
     /// In front of the rest of its layer.
     void show();
     void hide() { isVisible = false; }
 
 private:
-    void addMarks();
+    void addMarks(const Object& option);
     Handle<Group> newPriceButton(const std::string& buttonName, const std::string& file, int price,
                                  Vec2 position);
     void askToPay(const Handle<Group>& button, int price);
@@ -40,9 +40,10 @@ private:
     void handleBuy();
 
     Factory& factory_;
-    Handle<Object> option_;
     Offer offer_;
     Handle<Group> lockGroup_;
+    /// In the option's list, so it is gone once that has been left. A handle to the option itself,
+    /// which holds one to its panel, would keep both in memory for good.
     Handle<Object> boughtGroup_;
     Handle<Group> unlockButton_;
     Handle<Group> buyButton_;

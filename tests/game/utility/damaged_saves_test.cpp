@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <random>
 #include <thread>
 
+#include "failing_disks.hpp"
 #include "game/utility/saves_fixture.hpp"
 
 namespace game {
@@ -34,9 +34,12 @@ TEST_F(SavesTest, ADamagedFileComesBackFromItsCopyAndTheOthersAreLeftAlone) {
     const auto good = snapshot();
     for (const auto& [name, text] : good) {
         if (name == "badges.json") continue;  // Any list will do there.
-        const std::string damages[] = {"", text.substr(0, text.size() / 2) + ",", "\xff\xfe junk",
+        const std::string damages[] = {"",
+                                       text.substr(0, text.size() / 2) + ",",
+                                       "\xff\xfe junk",
                                        withEveryValue(json::parse(text), nullptr).dump(),
-                                       "{\"coins\": 1e999}", "[{}]"};
+                                       "{\"coins\": 1e999}",
+                                       "[{}]"};
         int number = 0;
         for (const std::string& damage : damages) {
             SCOPED_TRACE(name + ": " + damage.substr(0, 40));
@@ -102,41 +105,6 @@ TEST_F(SavesTest, HugeNumbersAreBroughtIntoRange) {
         EXPECT_EQ(saves->getTimeData(), clock.now());
     }
 }
-
-/// While it lives, no file grows past a few bytes.
-class FullDisk {
-public:
-    explicit FullDisk(const fs::path&) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit tiny{16, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
-};
-
-/// Permissions mean nothing to root, who therefore becomes somebody else meanwhile.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const fs::path& folder) : folder_(folder) {
-        fs::permissions(folder_, fs::perms{0555});
-        if (getuid() == 0) std::ignore = seteuid(kNobody);
-    }
-    ~ReadOnlyFolder() {
-        std::ignore = seteuid(getuid());
-        fs::permissions(folder_, fs::perms::owner_all);
-    }
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    fs::path folder_;
-};
 
 template <typename Trouble>
 class FailingDiskTest : public SavesTest {};

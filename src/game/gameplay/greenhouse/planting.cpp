@@ -41,6 +41,7 @@ void Planting::sow() {
     can_->disabled = true;
     const Vec2 abovePile{pile_.x, pile_.contentBounds().yMin - 0.03 * screen().H};
     seed_ = factory().newUnscaledImage(*layer_, kSeedPicture, {15, 20}, abovePile);
+    seed_->name = "seed";
     seed_->alpha = 0;
     startFlash();
     timeline().play(Sequence()

@@ -1,0 +1,55 @@
+#include "monkey/way_back.hpp"
+
+#include "monkey/screens.hpp"
+
+namespace monkey {
+namespace {
+
+/// Enough to sit out a game that has no exit until it is over.
+constexpr int kMostSteps = 1000;
+constexpr Duration kStepTime = 550ms;
+
+/// The first of these that can be reached is tapped.
+constexpr std::string_view kWaysOn[] = {
+    "plant_grown",       "seed_planted_card",    "button_exit",       "button_close",
+    "button_close_help", "button_close_options", "button_close_menu", "button_enter",
+    "button_next",       "button_resume",        "button_play"};
+
+/// The greenhouse stays open until a sown seed has been watered.
+bool waterSeed(Player& player, const View& view) {
+    const auto can = view.aimAt("water_can");
+    const auto seed = view.find("seed");
+    if (!can || !seed) return false;
+    player.swipe(*can, seed->contentBounds().centre());
+    return true;
+}
+
+void takeStep(Player& player, const View& view) {
+    if (player.alert()) return player.dismissAlerts();
+    if (waterSeed(player, view)) return;
+    for (const std::string_view name : kWaysOn) {
+        if (const auto point = view.aimAt(name)) return player.tapAt(*point);
+    }
+    if (isShowerRunning(view)) {
+        if (const auto tap = view.aimAt("button_shower")) player.tapAt(*tap);
+        // Long enough for the last drops to fall.
+        return player.wait(1s);
+    }
+    // A game may be waiting for its first touch.
+    if (!view.room()) player.tapAt(player.screen().centre());
+}
+
+}  // namespace
+
+void findWayBack(Player& player, Report& report) {
+    if (isCalm(player, View(player))) return;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const View view(player);
+        if (isCalm(player, view)) break;
+        takeStep(player, view);
+        player.wait(kStepTime);
+    }
+    report.check("there is a way back to a calm room", isCalm(player, View(player)));
+}
+
+}  // namespace monkey
