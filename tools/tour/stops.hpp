@@ -8,6 +8,7 @@
 namespace tour {
 
 void visitRooms(Tour& tour);
+void visitExtras(Tour& tour);
 void visitPet(Tour& tour);
 void visitShops(Tour& tour);
 void visitPetGames(Tour& tour);
@@ -40,6 +41,7 @@ inline constexpr Stop kStops[] = {
     {"accessories", visitAccessories},
     {"decorating", visitDecorating},
     {"boutique", visitBoutique},
+    {"extras", visitExtras},
     {"arcade", visitArcade},
     {"adverts", visitAdverts},
 };

@@ -183,4 +183,14 @@ struct OptionsData {
     bool operator==(const OptionsData&) const = default;
 };
 
+/// A picture that was put down in the placement editor.
+struct PlacedObject {
+    std::string name;
+    std::string filename;
+    std::string dispatch;
+    /// The centre, as fractions of the content area.
+    double xPos = 0;
+    double yPos = 0;
+};
+
 }  // namespace game

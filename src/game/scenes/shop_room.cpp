@@ -17,6 +17,8 @@ void ShopRoom::enter() {
     DecoratedRoom::enter();
     panel_.enter();
     listen(events::confirm_coin_purchase, [this](const PaidFor& paid) {
+        // What the accessory shop sells has no unit for the item bar.
+        if (paid.target.entry.file.empty()) return;
         acknowledgePurchase();
         inventory_.addItem(paid.target.entry);
     });

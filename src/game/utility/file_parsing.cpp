@@ -16,6 +16,8 @@ namespace {
 
 using saves::SavedRecord;
 
+constexpr std::string_view kAccessoryFile = "accessories.json";
+
 std::string roomFile(std::string_view key) {
     return fmt::format("{}.json", key);
 }
@@ -35,6 +37,8 @@ struct FileParsing::Saves {
                                             saves::firstHighScores)),
           ticks(folder.add<TicksData>("gametime.json", saves::ticksFields)),
           options(folder.add<OptionsData>("options.json", saves::optionFields)) {
+        // Once it is there, it is copied, repaired and started anew with the others.
+        if (files.exists(engine::Folder::documents, kAccessoryFile)) accessories();
         // The bedroom's file marks a game as begun, so it comes last: a first run that is cut
         // short starts over.
         for (const RoomInfo& room : kRooms) {
@@ -48,6 +52,15 @@ struct FileParsing::Saves {
             roomFile(room.key),
             [&room](saves::Field field, SceneData& scene) { sceneFields(field, scene, room); },
             [&room] { return saves::firstSceneData(room); });
+    }
+
+    SavedRecord<OwnershipTable>& accessories() {
+        if (!accessoryFile) {
+            accessoryFile = &folder.add<OwnershipTable>(
+                std::string(kAccessoryFile), saves::ownershipFields, saves::firstAccessoryData);
+            accessoryFile->createIfNew();
+        }
+        return *accessoryFile;
     }
 
     SavedRecord<SceneData>* findScene(std::string_view key, engine::Log& log) {
@@ -65,6 +78,7 @@ struct FileParsing::Saves {
     SavedRecord<TicksData>& ticks;
     SavedRecord<OptionsData>& options;
     std::map<std::string_view, SavedRecord<SceneData>*> scenes;
+    SavedRecord<OwnershipTable>* accessoryFile = nullptr;
 };
 
 FileParsing::FileParsing(engine::Files& files, engine::Log& log, engine::Clock& clock)
@@ -148,6 +162,26 @@ OptionsData FileParsing::getOptionData() {
 
 void FileParsing::saveOptionData(const OptionsData& options) {
     saves_->folder.save(saves_->options, options);
+}
+
+OwnershipTable FileParsing::getAccessoryData() {
+    return saves_->accessories().get();
+}
+
+void FileParsing::saveAccessoryData(const OwnershipTable& owned) {
+    saves_->folder.save(saves_->accessories(), owned);
+}
+
+void FileParsing::saveObjectPlacement(const std::vector<PlacedObject>& list, std::string_view key) {
+    auto objects = nlohmann::json::array();
+    for (const PlacedObject& object : list) {
+        objects.push_back({{"name", object.name},
+                           {"filename", object.filename},
+                           {"dispatch", object.dispatch},
+                           {"xPos", object.xPos},
+                           {"yPos", object.yPos}});
+    }
+    saveData({{"display_objects", objects}}, fmt::format("placements/{}.json", key));
 }
 
 engine::ClockSeconds FileParsing::getTimeData() {

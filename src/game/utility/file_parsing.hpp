@@ -51,6 +51,13 @@ public:
     OptionsData getOptionData();
     void saveOptionData(const OptionsData& options);
 
+    /// What is owned of the accessory shop's goods, by name. The file is made at its first use.
+    OwnershipTable getAccessoryData();
+    void saveAccessoryData(const OwnershipTable& owned);
+
+    /// Writes "placements/KEY.json" for a level designer. The game never reads it.
+    void saveObjectPlacement(const std::vector<PlacedObject>& list, std::string_view key);
+
     /// The clock at the last offline-time check.
     engine::ClockSeconds getTimeData();
     void saveTimeData(engine::ClockSeconds time);

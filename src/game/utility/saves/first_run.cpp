@@ -3,6 +3,7 @@
 #include "game/data/costumes.hpp"
 #include "game/data/decorations.hpp"
 #include "game/data/game_titles.hpp"
+#include "game/data/shop_accessories.hpp"
 #include "game/data/pet_colors.hpp"
 #include "game/data/wardrobe_catalogue.hpp"
 
@@ -35,6 +36,12 @@ SceneData firstSceneData(const RoomInfo& room) {
 
 WallDecoData firstDecoData() {
     return allLocked(decoPriceTable());
+}
+
+OwnershipTable firstAccessoryData() {
+    OwnershipTable table;
+    for (const ShopAccessory& item : kShopAccessories) table[std::string(item.name)] = {};
+    return table;
 }
 
 HighScoreTable firstHighScores() {

@@ -10,6 +10,7 @@ namespace game::saves {
 NameMap<DecoRecord> firstDecos(const RoomInfo& room);
 SceneData firstSceneData(const RoomInfo& room);
 WallDecoData firstDecoData();
+OwnershipTable firstAccessoryData();
 HighScoreTable firstHighScores();
 
 }  // namespace game::saves

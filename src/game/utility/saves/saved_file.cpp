@@ -21,6 +21,13 @@ void SavedFile::reset() {
     encode();
 }
 
+void SavedFile::createIfNew() {
+    if (files_.exists(Folder::documents, name_)) return;
+    if (files_.exists(Folder::documents, goodCopyName())) return;
+    reset();
+    flush();
+}
+
 bool SavedFile::flush() {
     if (isUnsaved_) isUnsaved_ = !files_.write(name_, text_);
     return !isUnsaved_;

@@ -21,6 +21,8 @@ public:
 
     /// Goes back to a new game's record; `flush` writes it.
     void reset();
+    /// For a file that a new game lacks: writes it, unless it or its copy is already there.
+    void createIfNew();
     /// Writes the record if the file is behind it. False when it still is.
     bool flush();
     void keepGoodCopy();
