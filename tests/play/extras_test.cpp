@@ -118,7 +118,8 @@ protected:
 TEST_F(SpareScenes, EachIsEnteredAndLeftWithoutATrace) {
     goTo("scene_splash");
     const Census before = census();
-    for (const auto name : {"scene_menu", "scene_objectplacement", "scene_template", "scene_test"}) {
+    for (const auto name :
+         {"scene_menu", "scene_objectplacement", "scene_template", "scene_test"}) {
         goTo(name);
         EXPECT_EQ(scene(), name);
         goTo("scene_splash");

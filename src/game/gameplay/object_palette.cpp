@@ -42,7 +42,8 @@ ObjectPalette::ObjectPalette(App& app, Pick onPick) : app_(app), onPick_(std::mo
 void ObjectPalette::addPicture(const LayoutRecord& entry, std::size_t column) {
     const double unit = canvasScale(app_.screen).x;
     const auto picture = app_.stage.newImage(*pages_.back(), entry.filename);
-    const double fit = kLargestPicture / std::max({picture->width, picture->height, kLargestPicture});
+    const double fit =
+        kLargestPicture / std::max({picture->width, picture->height, kLargestPicture});
     picture->name = entry.name;
     picture->moveTo(app_.screen.at(0.2, 0.06) + Vec2{column * kPitch * unit, 0});
     picture->xScale = picture->yScale = fit * unit / 2;

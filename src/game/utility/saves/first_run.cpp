@@ -3,8 +3,8 @@
 #include "game/data/costumes.hpp"
 #include "game/data/decorations.hpp"
 #include "game/data/game_titles.hpp"
-#include "game/data/shop_accessories.hpp"
 #include "game/data/pet_colors.hpp"
+#include "game/data/shop_accessories.hpp"
 #include "game/data/wardrobe_catalogue.hpp"
 
 namespace game::saves {
