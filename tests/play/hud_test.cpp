@@ -256,6 +256,19 @@ TEST_F(Presents, AnItemGoesToTheRoomThatSellsIt) {
     EXPECT_FALSE(sees("gift"));
 }
 
+TEST_F(Presents, GiftsOfSeveralDaysStandSideBySide) {
+    start();
+    for (int day = 0; day < 3; ++day) {
+        receive();
+        wait(3s);
+    }
+    expectGiftsOnTheFloor(3);
+    std::vector<double> places;
+    for (const auto& gift : findAll("gift")) places.push_back(gift->x);
+    std::ranges::sort(places);
+    EXPECT_GT(std::min(places[1] - places[0], places[2] - places[1]), 40);
+}
+
 TEST_F(Presents, TheySitOutAFlyerGame) {
     start();
     receive();

@@ -112,6 +112,64 @@ TEST_F(PetTest, ALevelUpDropsTheExperienceAboveItsNeed) {
               std::tuple(2, 0, 90, 60));
 }
 
+TEST_F(PetTest, ARestartKeepsWhatPlayHasEarned) {
+    start([](FileParsing& files) {
+        files.changePetData([](PetData& pet) {
+            pet.currentExp = 18;
+            pet.food = pet.health = 50;
+        });
+        files.changeSceneData("kitchen", [](SceneData& kitchen) {
+            kitchen.inventory = {
+                {"Pear", "assets/images/food/Fruit Items/fruit1.png", "button_pear"}};
+        });
+    });
+    tap("pet");
+    walkTo(rooms::kKitchen);
+    drag("item_icon", get("pet")->position());
+    EXPECT_EQ(alert()->title, "Level up!");
+
+    restart();
+    const PetData now = pet();
+    EXPECT_EQ(std::tuple(now.food, now.health, saves().getTicks().petTaps), std::tuple(54, 56, 4));
+    EXPECT_TRUE(sees("HUD>2") && sees("HUD>1001"));
+}
+
+TEST_F(PetTest, ThePetTakesTapsAgainAfterARoomIsLeftWithItsPanelOpen) {
+    start();
+    walkTo(rooms::kKitchen);
+    tapAndWait("button_shop");
+    app().changeScene(rooms::kLab.scene);
+    waitForScene();
+    tap("pet");
+    EXPECT_EQ(heard("pet_tap_sound"), 1);
+}
+
+TEST(PetIdleSounds, TheyTellOfTheWorstTroubleAndComeAgain) {
+    struct Case {
+        bool isSick;
+        int energy, health, food;
+        std::string_view sound;
+    };
+    for (const Case& each : {Case{true, 15, 40, 25, "pet_sick_sound"},
+                             {false, 15, 40, 25, "pet_sleepy_sound"},
+                             {false, 16, 40, 25, "pet_idle_sound"},
+                             {false, 16, 39, 25, ""},
+                             {false, 16, 40, 24, ""}}) {
+        Player player;
+        player.machine.random.fix(60'000, 90'000, {60'000, 60'000});
+        player.start([&](FileParsing& files) {
+            files.changePetData([&](PetData& pet) {
+                std::tie(pet.isSick, pet.energy, pet.health, pet.food) =
+                    std::tie(each.isSick, each.energy, each.health, each.food);
+            });
+        });
+        player.wait(121s);
+        for (const char* sound : {"pet_sick_sound", "pet_sleepy_sound", "pet_idle_sound"}) {
+            EXPECT_EQ(player.heard(sound), sound == each.sound ? 2 : 0) << sound;
+        }
+    }
+}
+
 TEST_F(PetTest, NoCountOverflows) {
     startWith([](PetData& pet) {
         pet.level = kMaxLevel;

@@ -14,6 +14,8 @@ constexpr Body kGiftBody{.density = 1, .friction = 1, .bounce = 0};
 
 /// In content units.
 constexpr Size kPresentSize{96, 96};
+constexpr double kHalfGift = kPresentSize.width / 2;
+constexpr double kGiftSpacing = 56;
 /// Long enough for a gift to land and stop sliding.
 constexpr Duration kFlightTime = 2s;
 constexpr Duration kPoopBeat = 300ms;
@@ -150,13 +152,22 @@ void Gifts::throwGift() {
 
 // Without a body, neither the ball nor a later gift can push it off the screen.
 void Gifts::settle(const Handle<Object>& gift) {
-    constexpr double kHalf = kPresentSize.width / 2;
     stage().physics.removeBody(gift);
     gift->rotation = std::remainder(gift->rotation, 360);
-    timeline().to(gift, {.x = std::clamp(gift->x, kHalf, screen().W - kHalf),
-                         .y = floor_->contentBounds().yMin - kHalf,
+    gift->originalX = freeSpotFrom(gift->x);
+    timeline().to(gift, {.x = gift->originalX,
+                         .y = floor_->contentBounds().yMin - kHalfGift,
                          .rotation = 0,
                          .time = 200ms});
+}
+
+double Gifts::freeSpotFrom(double x) const {
+    const auto isInTheWay = [&x](const Handle<Object>& present) {
+        return present->name == "gift" && std::abs(present->originalX - x) < kGiftSpacing / 2;
+    };
+    x = std::max(x, kHalfGift);
+    while (std::ranges::any_of(presents_->children(), isInTheWay)) x += kGiftSpacing;
+    return std::min(x, screen().W - kHalfGift);
 }
 
 void Gifts::settleAll() {

@@ -28,6 +28,8 @@ private:
     void throwGift();
     /// Takes the gift out of the physics world, and stands it on the floor within the screen.
     void settle(const Handle<Object>& gift);
+    /// The nearest place to the right where a gift hides none that has settled.
+    double freeSpotFrom(double x) const;
     void settleAll();
     void openGift();
     void awardCoins();

@@ -43,9 +43,9 @@ private:
 
     /// Holds the shadow, which stays on the floor, and the body, which can leave it.
     Owned<Group> petGroup_;
-    Handle<PetBody> body_ = petGroup_->add<PetBody>(app());
-    PetAnimations animations_{app(), *body_};
-    PetOutfit outfit_{app(), *body_, animations_};
+    Handle<PetBody> frontGroup_ = petGroup_->add<PetBody>(app());
+    PetAnimations animations_{app(), *frontGroup_};
+    PetOutfit outfit_{app(), *frontGroup_, animations_};
     PetNeeds needs_{app(), animations_};
     PetLevel level_{app()};
     PetPurse purse_{app()};

@@ -93,7 +93,7 @@ void PetTricks::lift() {
     spreadWings(60);
 
     body_.nudgeWorn({"clothing"}, {0, -0.0025});
-    body_.nudgeWorn({"pattern", PetBody::kSickMarker}, {0, -0.02});
+    body_.nudgeWorn({"cheek", "pattern", PetBody::kSickMarker}, {0, -0.02});
     body_.nudgeWorn(
         {"ears", "eyebrows", "eyelashes", "glasses", "hair", "hats", "mustache", "nose"},
         {0, -0.025});

@@ -20,8 +20,6 @@ namespace {
 constexpr int kSceneChangesAtStart = 5;
 constexpr int kSceneChangesPerAdvert = 8;
 
-constexpr int kWholeNeed = 100;
-
 }  // namespace
 
 /// Owns the modules that outlive every scene, and answers the application's own events.
@@ -94,10 +92,10 @@ private:
     void applyReminder(const Notification& reminder) {
         const std::string& name = reminder.custom.name;
         if (name == "pet_lonely") {
-            send(events::setHealth, {-kWholeNeed});
-            send(events::setEnergy, {saves().getPetData().wasSleeping ? kWholeNeed : -kWholeNeed});
+            send(events::setHealth, {-kFullNeed});
+            send(events::setEnergy, {saves().getPetData().wasSleeping ? kFullNeed : -kFullNeed});
         }
-        if (name == "pet_hungry") send(events::setFood, {-kWholeNeed});
+        if (name == "pet_hungry") send(events::setFood, {-kFullNeed});
         if (name == "pet_dirty") send(events::pet_is_dirty);
         if (name == "pet_sick") send(events::pet_is_sick);
     }

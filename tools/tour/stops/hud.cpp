@@ -35,6 +35,10 @@ void shootPresents(Tour& tour) {
     player.wait(3s);
     tour.shoot("presents");
 
+    player.send(events::do_presents);
+    player.wait(3s);
+    tour.shoot("presents_of_two_days");
+
     player.tap("gift");
     player.wait(Alerts::kPopTime);
     tour.shoot("alert_one_button");
