@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/data/crops.hpp"
 #include "game/data/shop_terms.hpp"
 #include "play/play_test.hpp"
 
@@ -27,7 +28,7 @@ protected:
     void openShop(const RoomInfo& room, std::string_view category = {}) {
         walkTo(room);
         tapAndWait("button_shop");
-        if (!category.empty()) tap(category);
+        if (!category.empty()) tapAndWait(category);
     }
 
     void closeShop() { tapAndWait("shop_panel>button_close"); }
@@ -118,6 +119,20 @@ TEST_F(Shops, ADoubleTapOnAnAnswerDoesNotHitTheBuyButtonBehindIt) {
     EXPECT_EQ(pet().coins, 1000);
 }
 
+TEST_F(Shops, ADoubleTapOnACategoryBuysNothing) {
+    start();
+    openShop(rooms::kKitchen, "button_drinks");
+    const Vec2 point = get("button_water>button_purchase")->contentBounds().centre();
+    tap("button_back");
+    tapAt(point);
+    wait(150ms);
+    tapAt(point);
+    EXPECT_EQ(pet().coins, 1000);
+    wait(200ms);
+    tapAt(point);
+    EXPECT_EQ(pet().coins, 990);
+}
+
 TEST_F(Shops, AnAnswerAboutARowThatIsGoneTakesNoCoins) {
     startWith([](PetData& pet) { pet.coins = 5000; });
     openShop(rooms::kKitchen, "button_meals");
@@ -129,8 +144,17 @@ TEST_F(Shops, AnAnswerAboutARowThatIsGoneTakesNoCoins) {
 }
 
 TEST_F(Shops, ALevelGainedBeforeAnyListOpensFoodsButNotTheCafe) {
-    start();
-    send(events::leveled_up, {8});
+    start([](FileParsing& files) {
+        files.changePetData([](PetData& pet) {
+            pet.level = 7;
+            pet.currentExp = 100'000;
+        });
+        files.saveGardenData({.inventory = {cropEntry("corn")}});
+    });
+    walkTo(rooms::kGarden);
+    feed();
+    ASSERT_EQ(pet().level, 8);
+    dismissAlerts();
     openShop(rooms::kKitchen, "button_fruit");
     EXPECT_FALSE(isLocked("button_apple"));
     EXPECT_TRUE(isLocked("button_strawberry"));

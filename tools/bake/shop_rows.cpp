@@ -21,7 +21,7 @@ using nlohmann::json;
 constexpr std::string_view kImages = "assets/images/";
 constexpr std::string_view kRowFolder = "assets/images/shop_rows/";
 /// From one need's icon to the next, in the template's units.
-constexpr int kNeedSpacing = 98;
+constexpr int kNeedSpacing = 90;
 
 std::string noteOn(ItemAction action) {
     switch (action) {

@@ -11,19 +11,9 @@ namespace {
 constexpr char kEmptyPicture[] = "assets/images/buttons_other/empty.png";
 constexpr char kLeftPicture[] = "assets/images/buttons_other/Arrow Left-61.png";
 constexpr char kRightPicture[] = "assets/images/buttons_other/Arrow Right-62.png";
-constexpr char kCardPicture[] = "assets/images/shops/item_card.png";
 
 /// How far a stack stands left of and above the tray's centre, as a fraction of the screen.
 constexpr double kStackShift = -0.04;
-constexpr double kFontSize = 16;
-
-// In reference pixels, from the stack's centre.
-constexpr Size kCardSize{192, 200};
-constexpr Vec2 kCardPlace{0, 10};
-constexpr Vec2 kIconPlace{0, -26};
-constexpr Vec2 kNamePlace{0, 45};
-constexpr Vec2 kQuantityPlace{0, 79};
-constexpr double kNameWidth = 170;
 
 void eraseLast(std::vector<InventoryEntry>& units, const std::string& displayName) {
     const auto last =
@@ -126,19 +116,9 @@ void ItemTray::addArrow(const std::string& name, const std::string& picture, dou
 void ItemTray::showStack(std::size_t index) {
     shown_ = index;
     const InventoryEntry& item = stacks_[index].item;
-    card_ = bar_->add();
-    card_->moveTo(screen().at(kStackShift, kStackShift));
-    factory().newImage(*card_, kCardPicture, kCardSize, screen().fromCanvas(kCardPlace));
-    const auto name =
-        factory().newText(*card_, item.display_name, kFontSize, screen().fromCanvas(kNamePlace));
-    shrinkToWidth(*name, kNameWidth * screen().sx);
-    factory().newText(*card_, "x" + std::to_string(stacks_[index].quantity), kFontSize,
-                      screen().fromCanvas(kQuantityPlace), palette::kDeepPurple);
-
-    const auto icon =
-        factory().newImage(*card_, item.itemFilename, kind_.icon, screen().fromCanvas(kIconPlace));
-    icon->name = "item_icon";
-    icon->onTouch([this, item](const Touch& touch) {
+    card_ = bar_->add<ItemCard>(factory(), item, stacks_[index].quantity, kind_.icon);
+    card_->moveBy(screen().at(kStackShift, kStackShift));
+    card_->icon().onTouch([this, item](const Touch& touch) {
         if (touch.phase != TouchPhase::began || disabled_) return false;
         pickUp(item, touch.position);
         return true;

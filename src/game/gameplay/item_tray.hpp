@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameplay/item_card.hpp"
 #include "game/utility/module.hpp"
 
 namespace game {
@@ -74,7 +75,7 @@ private:
     Owned<Group> bar_;
     Handle<Image> empty_;
     Handle<Group> arrows_;
-    Owned<Group> card_;
+    Owned<ItemCard> card_;
     Owned<Image> copy_;
 };
 

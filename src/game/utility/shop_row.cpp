@@ -20,7 +20,7 @@ constexpr Vec2 kBuyPlace{243, 30};
 constexpr Vec2 kPricePlace{243, -40};
 constexpr Vec2 kBadgePlace{-296, -48};
 constexpr Vec2 kLockPlace{236, 0};
-constexpr Vec2 kStarPlace{-283, 28};
+constexpr Vec2 kStarPlace{-287, 30};
 
 // In content units.
 constexpr double kPriceFontSize = 16;

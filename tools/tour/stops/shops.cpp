@@ -22,7 +22,7 @@ void visitKitchen(Tour& tour, Player& player) {
         shootTopAndEnd(tour, player, "shop_" + list);
         player.tap("button_back");
     }
-    player.tap("button_meals");
+    player.tapAndWait("button_meals");
     player.tap("button_cereal>button_purchase");
     player.tap("button_cereal>button_purchase");
     player.tapAndWait("button_bacon>lock");
@@ -63,6 +63,8 @@ void visitShops(Tour& tour) {
         saves.changeSceneData(rooms::kMall.key, [](SceneData& mall) {
             mall.inventory.assign(12, {"Huckleberry Pie", "assets/images/food/Cafe Items/cafe5.png",
                                        "button_huckleberry_pie"});
+            mall.inventory.push_back(
+                {"Croissant", "assets/images/food/Cafe Items/cafe1.png", "button_croissant"});
         });
     });
     visitKitchen(tour, player);

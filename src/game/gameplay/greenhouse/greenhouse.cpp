@@ -80,8 +80,10 @@ void Greenhouse::close() {
 void Greenhouse::startPlanting(const AtPile& at) {
     piles_[at.pile].occupied = true;
     piles_.openFirstFree();
+    piles_.dimDigging(true);
     planting_.emplace(app(), greenhouseGroup_, can_, piles_[at.pile], [this] {
         planting_.reset();
+        piles_.dimDigging(false);
         tray_.enable();
     });
 }

@@ -14,6 +14,8 @@ constexpr int kColumns = 3;
 constexpr Vec2 kFirstPile{0.16, 0.18};
 constexpr Vec2 kPileSpacing{0.325, 0.24};
 
+constexpr double kDimAlpha = 0.25;
+
 }  // namespace
 
 PlantingPile::PlantingPile(Factory& factory, int pileNumber)
@@ -64,6 +66,10 @@ void PlantingPiles::openFirstFree() {
     dirt_->moveTo((*free)->position());
     dirt_->toFront();
     dirt_->play();
+}
+
+void PlantingPiles::dimDigging(bool isDim) {
+    dirt_->alpha = isDim ? kDimAlpha : 1;
 }
 
 }  // namespace game

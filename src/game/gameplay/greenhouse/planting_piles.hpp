@@ -37,6 +37,8 @@ public:
     void initialize(App& app, Group& layer);
     /// Opens the lowest-numbered pile that is unoccupied, if there is one, and locks all others.
     void openFirstFree();
+    /// Faint digging leaves the eye to the seed that is being planted.
+    void dimDigging(bool isDim);
 
     PlantingPile& operator[](int number) const { return *piles_.at(number - 1); }
     auto begin() const { return piles_.begin(); }
