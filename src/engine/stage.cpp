@@ -109,7 +109,8 @@ std::optional<Box> Stage::keyboardArea() const {
 }
 
 Handle<TextField> Stage::typingField() const {
-    const bool canType = keyboardFocus_ && keyboardFocus_->isShowing() && !alerts.current() && !isCovered();
+    const bool canType =
+        keyboardFocus_ && keyboardFocus_->isShowing() && !alerts.current() && !isCovered();
     return canType ? keyboardFocus_.as<TextField>() : Handle<TextField>();
 }
 

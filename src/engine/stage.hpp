@@ -84,7 +84,9 @@ public:
     bool isCovered() const { return !covers_->children().empty(); }
     Frame frame() const;
     /// Something moves between ticks, so frames are worth drawing at the display's rate.
-    bool isAnimating() const { return !isCovered() && (scheduler.isTweening() || physics.isMoving()); }
+    bool isAnimating() const {
+        return !isCovered() && (scheduler.isTweening() || physics.isMoving());
+    }
 
     /// The root, the overlay, the alerts and the covers.
     Group& everything() { return *everything_; }

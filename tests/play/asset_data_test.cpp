@@ -44,9 +44,9 @@ TEST_F(AssetData, WhatIsMissingIsLoggedAndStopsNothing) {
     const Layout layout = app().assetManager.getAssets("no/such_layout", stage().root());
     layout.get<Image>("button")->isVisible = false;
     stage().newImage(stage().root(), "../../etc/passwd");
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("no/such_layout"),
-                                                   testing::HasSubstr("button"),
-                                                   testing::HasSubstr("passwd")));
+    EXPECT_THAT(takeErrors(),
+                testing::ElementsAre(testing::HasSubstr("no/such_layout"),
+                                     testing::HasSubstr("button"), testing::HasSubstr("passwd")));
 }
 
 }  // namespace

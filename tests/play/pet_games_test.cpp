@@ -184,7 +184,8 @@ TEST_F(PetGames, AnUnknownTitleLeadsBackToTheGameRoomForFree) {
 }
 
 TEST_F(PetGames, PauseFreezesAndResumeContinues) {
-    for (const char* button : {"button_endless_flying", "button_flappy_flyer", "button_whackamole"}) {
+    for (const char* button :
+         {"button_endless_flying", "button_flappy_flyer", "button_whackamole"}) {
         SCOPED_TRACE(button);
         begin(button);
         tapAt(screen().at(0.5, 0.2));
@@ -213,19 +214,19 @@ TEST_F(PetGames, LeavingOrRetryingInAnyStateLeavesNothingBehind) {
         dismissAlerts();
         return census();
     };
-    const std::function<void()> states[] = {
-        [&] { tap("button_play"); },
-        [&] {
-            beginPetGame(*this);
-            tapAt(screen().at(0.39, 0.425));
-            wait(200ms);
-            if (sees("button_pause")) tap("button_pause");
-        },
-        [&] {
-            beginPetGame(*this);
-            sees("card_back") ? findPairs(*this) : tapAt(screen().centre());
-            waitForEnd();
-        }};
+    const std::function<void()> states[] = {[&] { tap("button_play"); },
+                                            [&] {
+                                                beginPetGame(*this);
+                                                tapAt(screen().at(0.39, 0.425));
+                                                wait(200ms);
+                                                if (sees("button_pause")) tap("button_pause");
+                                            },
+                                            [&] {
+                                                beginPetGame(*this);
+                                                sees("card_back") ? findPairs(*this)
+                                                                  : tapAt(screen().centre());
+                                                waitForEnd();
+                                            }};
     walkTo(rooms::kGameRoom);
     const Census inRoom = settledCensus();
     for (const char* button : kButtons) {

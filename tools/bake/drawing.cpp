@@ -144,7 +144,8 @@ private:
 }  // namespace
 
 Drawing compose(const Picture& picture, const Palettes& palettes) {
-    const auto document = Composer(palettes).load(picture.source, valuesFor(picture), picture.recolour);
+    const auto document =
+        Composer(palettes).load(picture.source, valuesFor(picture), picture.recolour);
     const xml::Element root = document.root();
     root.unset("width");
     root.unset("height");

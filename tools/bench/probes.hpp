@@ -24,7 +24,7 @@ struct Probe {
 };
 
 inline constexpr Probe kProbes[] = {
-    {"launch", probeLaunch, 11},    {"idle", probeIdle, 1},
+    {"launch", probeLaunch, 11},      {"idle", probeIdle, 1},
     {"minimised", probeMinimised, 3}, {"memory", probeMemory, 1},
     {"minigames", probeMinigames, 5}, {"openings", probeOpenings, 3},
     {"item-bar", probeItemBar, 5},

@@ -69,11 +69,12 @@ Row itemBar(const Readings& game) {
 
 std::vector<Row> rowsOf(const Readings& floor, const Readings& game) {
     const auto memory = [&](std::string what, const std::string& name, double factor) {
-        return againstFloor(std::move(what), floor.median("memory"), game.median(name), factor, "MiB");
+        return againstFloor(std::move(what), floor.median("memory"), game.median(name), factor,
+                            "MiB");
     };
     const auto [room, cores] = highest(game, "cores in ");
-    return {againstFloor("launch to the first picture of the bedroom", floor.median("first picture"),
-                         game.median("first picture"), 2, "ms"),
+    return {againstFloor("launch to the first picture of the bedroom",
+                         floor.median("first picture"), game.median("first picture"), 2, "ms"),
             memory("memory in the bedroom", "memory in the bedroom", 1.5),
             memory("memory after the whole tour", "memory after the tour", 2.5),
             memory("memory after 1000 more scene changes", "memory after 1000", 2.5),

@@ -54,8 +54,7 @@ Flight afterFrame(const Feel& feel, Flight flight, bool acts) {
 /// One look at the screen, and the search for a way through what it shows.
 class Outlook {
 public:
-    Outlook(Player& player, const Feel& feel)
-        : feel_(feel), birdX_(player.get("player")->x) {
+    Outlook(Player& player, const Feel& feel) : feel_(feel), birdX_(player.get("player")->x) {
         for (const std::string_view name : feel.obstacles) {
             for (const auto& obstacle : player.findAll(name)) {
                 const Box box = obstacle->contentBounds();
@@ -79,7 +78,8 @@ private:
     /// Whether to act in this frame, or nothing when every way from here crashes.
     std::optional<bool> firstMove(const Flight& flight, int frame) {
         if (frame == kFramesAhead) return false;
-        const std::tuple key{frame, std::lround(flight.y), flight.speed, flight.isHeld, flight.rest};
+        const std::tuple key{frame, std::lround(flight.y), flight.speed, flight.isHeld,
+                             flight.rest};
         if (!deadEnds_.insert(key).second) return {};
         const bool wantsTo = (flight.y > feel_.cruisingY) != flight.isHeld;
         for (const bool acts : {wantsTo, !wantsTo}) {

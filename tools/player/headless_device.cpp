@@ -61,7 +61,7 @@ std::filesystem::path builtResources() {
 HeadlessDevice::HeadlessDevice(const std::filesystem::path& documents, const DeviceOptions& options)
     : random(options.seed),
       files(builtResources(), documents, log),
-      device{options.info, log,   clock,    random, files, options.fonts ? *options.fonts : fonts,
+      device{options.info, log,      clock,  random,  files, options.fonts ? *options.fonts : fonts,
              audio,        notifier, native, networks} {}
 
 }  // namespace player

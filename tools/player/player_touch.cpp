@@ -125,7 +125,8 @@ void Player::scrollTo(const Handle<Object>& object) {
     auto group = object->parent();
     while (group && !group.as<CustomScrollView>()) group = group->parent();
     if (!group) return;
-    const bool isAcross = group.as<CustomScrollView>()->axis() == CustomScrollView::Axis::horizontal;
+    const bool isAcross =
+        group.as<CustomScrollView>()->axis() == CustomScrollView::Axis::horizontal;
 
     const Box window = windowOf(object, screen());
     const Box inner = Box::around(window.centre(), {window.width() - 20, window.height() - 20});
@@ -167,7 +168,9 @@ bool Player::reaches(const Handle<Object>& object, Event<Touch> event, const Cal
     bool isReached = false;
     const auto family = familyOf(object);
     for (const auto& member : family) {
-        member->listeners().observer = [&](std::string_view name) { isReached |= name == event.name; };
+        member->listeners().observer = [&](std::string_view name) {
+            isReached |= name == event.name;
+        };
     }
     action();
     for (const auto& member : family) member->listeners().observer = nullptr;

@@ -20,7 +20,7 @@ void PhotoTour::shoot(const std::string& name) {
 }
 
 void PhotoTour::shootSheet(const std::string& name, const std::vector<Frame>& frames, Box crop,
-                      int columns) {
+                           int columns) {
     const int count = static_cast<int>(frames.size());
     Frame sheet{.size = {crop.width() * columns, crop.height() * ((count - 1) / columns + 1)}};
     for (int i = 0; i < count; ++i) {
@@ -37,7 +37,9 @@ void PhotoTour::shootSheet(const std::string& name, const std::vector<Frame>& fr
 }
 
 void PhotoTour::write(const std::string& name, const Frame& frame, double zoom) {
-    const auto pixels = [zoom](double units) { return static_cast<int>(std::lround(units * zoom)); };
+    const auto pixels = [zoom](double units) {
+        return static_cast<int>(std::lround(units * zoom));
+    };
     const auto bytes = desktop::encodePicture(
         renderer_.capture(frame, {pixels(frame.size.width), pixels(frame.size.height)}),
         desktop::PictureFormat::png);

@@ -9,7 +9,9 @@ namespace game {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WaterfallEntry, adType, INT_ID, BANNER_ID)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settings, MORE_GAMES_LINK, DEMO_BUTTON_LINK,
-                                                STORE_LINK, WATERFALL_ORDER, ADMOB_BANNER_ID, CHARTBOOST_APP_ID, CHARTBOOST_APP_SIGNATURE, IADS_APP_ID, FACEBOOK_APP_ID)
+                                                STORE_LINK, WATERFALL_ORDER, ADMOB_BANNER_ID,
+                                                CHARTBOOST_APP_ID, CHARTBOOST_APP_SIGNATURE,
+                                                IADS_APP_ID, FACEBOOK_APP_ID)
 
 }  // namespace game
 

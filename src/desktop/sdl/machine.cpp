@@ -23,7 +23,7 @@ Machine::Machine(const MachineSetup& setup, Window& window, Launcher& launcher, 
               .audio = audio_,
               .notifier = notifier_,
               .native = native_,
-.networks = networks_} {
+              .networks = networks_} {
     const auto icon = files_.locate(engine::Folder::resources, "assets/images/icon.png");
     window.setIcon(*icon);
 }

@@ -20,7 +20,8 @@ Size pngSize(std::string_view bytes) {
 }  // namespace
 
 void PictureSizes::check(const std::string& file) {
-    if (!file.empty() && known_.try_emplace(file).second && !files_.exists(Folder::resources, file)) {
+    if (!file.empty() && known_.try_emplace(file).second &&
+        !files_.exists(Folder::resources, file)) {
         log_.error("Missing picture: " + file);
     }
 }

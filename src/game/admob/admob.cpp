@@ -11,7 +11,8 @@ constexpr Duration kCoolDown = 60s;
 
 /// The same unit as the waterfall's.
 std::string interstitialId(const Settings& settings) {
-    const auto entry = std::ranges::find(settings.WATERFALL_ORDER, "admob", &WaterfallEntry::adType);
+    const auto entry =
+        std::ranges::find(settings.WATERFALL_ORDER, "admob", &WaterfallEntry::adType);
     return entry == settings.WATERFALL_ORDER.end() ? "" : entry->INT_ID;
 }
 

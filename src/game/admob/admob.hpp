@@ -1,5 +1,5 @@
-// Adverts from AdMob alone, at most one a minute. The game does not start it: next to the waterfall,
-// each request would show two adverts.
+// Adverts from AdMob alone, at most one a minute. The game does not start it: next to the
+// waterfall, each request would show two adverts.
 #pragma once
 
 #include <memory>

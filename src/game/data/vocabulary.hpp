@@ -1,4 +1,5 @@
-// The game is written in the engine's words: Handle, Group, Vec2, 300ms and the rest need no prefix.
+// The game is written in the engine's words: Handle, Group, Vec2, 300ms and the rest need no
+// prefix.
 #pragma once
 
 #include "engine/core/color.hpp"

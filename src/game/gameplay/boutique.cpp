@@ -19,7 +19,9 @@ void Boutique::addMainListeners(App& app) {
             unlockUpToLevel(mall.costumes, costumeTable(), level.current);
         });
     });
-    app.stage.events.send(events::addEvent, {{.name = std::string(events::leveled_up.name), .func = unlock, .tag = "main"}});
+    app.stage.events.send(
+        events::addEvent,
+        {{.name = std::string(events::leveled_up.name), .func = unlock, .tag = "main"}});
 }
 
 void Boutique::initialize() {

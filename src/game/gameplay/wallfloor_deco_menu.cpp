@@ -30,7 +30,7 @@ WallfloorDecoMenu::Kind WallfloorDecoMenu::loadKind(std::string_view button, std
                                                     std::string_view categories,
                                                     std::string_view sets) {
     Kind kind{button, cat, assets().getData(fmt::format("HUD/{}_categories", categories))};
-    for (int number = 1; List& set : kind.sets) {
+    for (int number = 1; List & set : kind.sets) {
         set = assets().getData(fmt::format("HUD/{}_options_set{}", sets, number++));
     }
     return kind;

@@ -1,5 +1,5 @@
-// The panel behind the HUD's paint button: kinds of decoration, their sets, and the pieces of a set.
-// It only asks; the room that is showing places, saves and takes back the pieces.
+// The panel behind the HUD's paint button: kinds of decoration, their sets, and the pieces of a
+// set. It only asks; the room that is showing places, saves and takes back the pieces.
 #pragma once
 
 #include <array>

@@ -35,7 +35,8 @@ void FlappyFlyer::scatterCoins(const GapCentre& gap) {
     if (random().between(0, 100) > 50) return;
     const int count = random().between(1, 3);
     for (int i = 0; i < count; ++i) {
-        const auto coin = layer(Layer::background)->add<FrameAnimation>(factory(), coinAnimation(80));
+        const auto coin =
+            layer(Layer::background)->add<FrameAnimation>(factory(), coinAnimation(80));
         coin->moveTo({gap.x + 250 + 50 * i, gap.y});
         coin->play();
         coins_.push_back(coin);

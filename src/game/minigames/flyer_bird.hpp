@@ -10,7 +10,8 @@ namespace game {
 
 /// The body of what the bird can run into.
 inline Body fixedSensor(std::optional<Size> shape = {}) {
-    return {.type = Body::Type::fixed, .friction = 1, .bounce = 0, .isSensor = true, .shape = shape};
+    return {
+        .type = Body::Type::fixed, .friction = 1, .bounce = 0, .isSensor = true, .shape = shape};
 }
 
 class FlyerBird : public Group {

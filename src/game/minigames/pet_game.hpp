@@ -39,7 +39,9 @@ protected:
     /// Stops the clock, shows the end screen and hands in the score and the award.
     void endPlay(int award);
 
-    static int divideRoundingUp(int number, int divisor) { return (number + divisor - 1) / divisor; }
+    static int divideRoundingUp(int number, int divisor) {
+        return (number + divisor - 1) / divisor;
+    }
 
     State state() const { return state_; }
     void setRunning() { state_ = State::running; }

@@ -42,8 +42,9 @@ Whackamole::Whackamole(App& app)
       waveTimeline_(app.stage.scheduler) {}
 
 void Whackamole::build() {
-    const Layout background = buildFrame({Layer::background, Layer::targets, Layer::pipes, Layer::instructions, Layer::hud,
-                Layer::topBar, Layer::pause, Layer::end});
+    const Layout background =
+        buildFrame({Layer::background, Layer::targets, Layer::pipes, Layer::instructions,
+                    Layer::hud, Layer::topBar, Layer::pause, Layer::end});
     layer(Layer::pause)->alpha = 0;
     for (const Hole& hole : holePositions) {
         factory().newImage(*layer(Layer::pipes), "assets/images/Flappy Flyer/Pipe-02.png",
@@ -99,7 +100,7 @@ void Whackamole::raiseWave() {
 
     auto holes = holePositions;
     random().shuffle(holes);
-    for (auto hole = holes.begin(); Target& target : wave_) {
+    for (auto hole = holes.begin(); Target & target : wave_) {
         target.object->moveTo(screen().at(hole->pipe.x, hole->outY));
         target.outY = target.object->y;
         waveTimeline_.to(target.object, {.y = hole->inY * screen().H, .time = kMoveTime});

@@ -54,7 +54,8 @@ void RoomShopPanel::openCategory(const std::string& list, ListType type) {
     if (!sells) return;
     // A buy button may now lie where the second half of a double tap on the category will land.
     subList_->takesInput = false;
-    timeline().after(Alerts::kGuardTime, [rows = Handle<Group>(subList_)] { rows->takesInput = true; });
+    timeline().after(Alerts::kGuardTime,
+                     [rows = Handle<Group>(subList_)] { rows->takesInput = true; });
 }
 
 void RoomShopPanel::goBack() {

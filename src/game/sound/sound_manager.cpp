@@ -63,7 +63,8 @@ void SoundManager::play(const sounds::Sound& sound) {
 }
 
 bool SoundManager::isBlocked(std::string_view name) {
-    if (name != sounds::dryer_on_sound.name && name != sounds::sponge_scrub_sound.name) return false;
+    if (name != sounds::dryer_on_sound.name && name != sounds::sponge_scrub_sound.name)
+        return false;
     if (!blocked_.insert(name).second) return true;
     timeline().after(kBlockTime, [this, name] { blocked_.erase(name); });
     return false;

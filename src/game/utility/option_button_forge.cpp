@@ -30,8 +30,10 @@ void OptionButtonForge::initialize(const std::vector<LayoutRecord>& list, Group&
         for (const auto& button : buttons) makeTappable(button);
     };
     switch (options.type) {
-        case ListType::floor_deco: return makeAllTappable(pricedLists_.buildDecoList(list, group, options));
-        case ListType::boutique: return makeAllTappable(pricedLists_.buildBoutiqueList(list, group, options));
+        case ListType::floor_deco:
+            return makeAllTappable(pricedLists_.buildDecoList(list, group, options));
+        case ListType::boutique:
+            return makeAllTappable(pricedLists_.buildBoutiqueList(list, group, options));
         case ListType::shop: return buildShopRows(list, group, options.scene);
         case ListType::food_primary:
         case ListType::games: return buildImageButtons(list, group);

@@ -30,7 +30,8 @@ TEST(Wardrobe, EveryEntryIsPricedAndEveryFolderShowsItsFirstVariant) {
             EXPECT_EQ(category.variantLists.at(*entry.ref - 1).front().file, entry.file);
         }
     }
-    EXPECT_EQ(priced, (std::vector<std::size_t>{35, 30, 5, 5, 5, 36, 18, 12, 10, 30, 5, 33, 5, 21, 30}));
+    EXPECT_EQ(priced,
+              (std::vector<std::size_t>{35, 30, 5, 5, 5, 36, 18, 12, 10, 30, 5, 33, 5, 21, 30}));
     EXPECT_EQ(folders, 39);
     EXPECT_EQ(wardrobeTerms().size(), 280);
 }
@@ -63,9 +64,11 @@ TEST(Terms, ANewPlayerCanAffordMostCategoriesAndEveryLevelOpensSomething) {
     const auto isAffordable = [](const auto& row) {
         return row.second.unlockPrice + row.second.price <= PetData{}.coins;
     };
-    EXPECT_GE(std::ranges::count_if(wardrobeCategories(), [&](const WardrobeCategory& category) {
-                  return std::ranges::any_of(category.terms, isAffordable);
-              }), 13);
+    EXPECT_GE(std::ranges::count_if(wardrobeCategories(),
+                                    [&](const WardrobeCategory& category) {
+                                        return std::ranges::any_of(category.terms, isAffordable);
+                                    }),
+              13);
 
     std::set<int> levels;
     for (const PriceTable* table : {&wardrobeTerms(), &decoPriceTable()}) {
@@ -90,7 +93,8 @@ TEST(Decorations, FillEverySlot) {
     for (const Decoration& decoration : decorations()) slots.insert(decoration.slot);
     for (const DecoSlot& slot : kDecoSlots) EXPECT_TRUE(slots.contains(slot.name)) << slot.name;
     EXPECT_EQ(decoPriceTable().size(), 130);
-    EXPECT_EQ(decoPriceTable().at(decorationFile(DecoKind::floor, 11)), (PriceRecord{1220, 14, 560}));
+    EXPECT_EQ(decoPriceTable().at(decorationFile(DecoKind::floor, 11)),
+              (PriceRecord{1220, 14, 560}));
 }
 
 TEST(Shops, EverythingSoldButSeedsHasAnEffect) {
@@ -99,7 +103,8 @@ TEST(Shops, EverythingSoldButSeedsHasAnEffect) {
     }
     EXPECT_EQ(shopPrices().size(), 84);
     EXPECT_EQ(itemEffects().size(), 83);
-    EXPECT_EQ(std::ranges::count(firstShopState("kitchen"), true, &ShopState::value_type::second), 13);
+    EXPECT_EQ(std::ranges::count(firstShopState("kitchen"), true, &ShopState::value_type::second),
+              13);
 }
 
 TEST(Rooms, FormARing) {

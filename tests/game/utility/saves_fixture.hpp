@@ -43,7 +43,8 @@ protected:
         saves->changeSceneData("garden", [this](SceneData& garden) {
             garden.inventory = {unit("corn"), unit("pear"), unit("corn")};
             garden.seedData = {unit("pumpkin")};
-            garden.plantedSeedData = {{2, {"corn", clock.now()}}, {9, {"pumpkin", clock.now() - 5}}};
+            garden.plantedSeedData = {{2, {"corn", clock.now()}},
+                                      {9, {"pumpkin", clock.now() - 5}}};
         });
         saves->changeDecoData([](WallDecoData& decos) { decos[kChair] = {true, true}; });
         saves->changeHighScores([](HighScoreTable& scores) { scores["Breakout"] = 120; });

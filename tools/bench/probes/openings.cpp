@@ -1,4 +1,5 @@
-// What it costs to open each room, list and game: all the work from the tap to the end of the slide.
+// What it costs to open each room, list and game: all the work from the tap to the end of the
+// slide.
 
 #include <fmt/format.h>
 
@@ -54,7 +55,8 @@ std::vector<Route> allRoutes() {
                                        {"button_furniture", "furniture"},
                                        {"button_walldecor", "walldecor"}}) {
         std::vector<std::string> sets;
-        for (int set = 1; set <= 4; ++set) sets.push_back(fmt::format("categories/{}{}.png", kind, set));
+        for (int set = 1; set <= 4; ++set)
+            sets.push_back(fmt::format("categories/{}{}.png", kind, set));
         add(rooms::kKitchen, {"button_paint", button}, sets);
     }
 
@@ -79,7 +81,8 @@ Cost open(const Route& route, desktop::Renderer& renderer) {
     Player player({.fonts = &renderer.fonts()});
     player.start();
     player.walkTo(route.room);
-    for (const auto& tap : std::span(route.taps).first(route.taps.size() - 1)) player.tapAndWait(tap);
+    for (const auto& tap : std::span(route.taps).first(route.taps.size() - 1))
+        player.tapAndWait(tap);
     const auto button = player.get(route.taps.back());
     player.scrollTo(button);
     Frame shown = player.stage().frame();

@@ -35,8 +35,10 @@ void visitPetGames(Tour& tour) {
             tour, name, [](Player& player) { findPairs(player, 5); },
             [](Player& player) { findPairs(player); });
     }
-    visitPetGame(tour, "endless_flying", [](Player& player) { flyPastPoles(player, 9); }, letGo);
-    visitPetGame(tour, "flappy_flyer", [](Player& player) { flyThroughGaps(player, 5); }, letGo);
+    visitPetGame(
+        tour, "endless_flying", [](Player& player) { flyPastPoles(player, 9); }, letGo);
+    visitPetGame(
+        tour, "flappy_flyer", [](Player& player) { flyThroughGaps(player, 5); }, letGo);
     visitPetGame(
         tour, "whackamole",
         [](Player& player) {

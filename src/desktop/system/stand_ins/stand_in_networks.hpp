@@ -1,5 +1,5 @@
-// The desktop's outside services. Nothing here touches the network: adverts are local cards, and the
-// social and game networks log each call and report that they are unavailable.
+// The desktop's outside services. Nothing here touches the network: adverts are local cards, and
+// the social and game networks log each call and report that they are unavailable.
 #pragma once
 
 #include "engine/device/log.hpp"

@@ -37,7 +37,8 @@ private:
 
     Handle<PricePanel> offer(const Handle<Object>& button, PricePanel::Offer terms);
 
-    /// It lies on the stage like the price panels, so that no furniture, pet or present covers them.
+    /// It lies on the stage like the price panels, so that no furniture, pet or present covers
+    /// them.
     Owned<BottomPanel> panel_;
     Fitting fitting_;
     /// The price panels, in one group for each list above the first.

@@ -44,8 +44,9 @@ Handle<Group> ObjectForge::getNormalMole(bool isShielded) {
     const auto target = newTarget(events::mole_hit, {.score = isShielded ? 100 : 40});
     target->add<BirdFigure>(factory_, "blue");
     if (isShielded) {
-        target.as<Target>()->bubble = factory_.newImage(
-            *target, "assets/images/buttons_other/Bubble.png", {156, 156}, factory_.screen.at(-0.005, 0));
+        target.as<Target>()->bubble =
+            factory_.newImage(*target, "assets/images/buttons_other/Bubble.png", {156, 156},
+                              factory_.screen.at(-0.005, 0));
     }
     return target;
 }

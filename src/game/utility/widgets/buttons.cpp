@@ -44,19 +44,19 @@ Handle<Group> newPushButton(Factory& factory, const LayoutRecord& record, Group&
     looks.showSecond(false);
     button->moveTo({record.xPos, record.yPos});
     button->rotation = record.rotation;
-    button->onTouch([&stage = factory.stage, button, looks,
-                     dispatch = record.dispatch](const Touch& touch) {
-        const bool wasPressed = looks.second->isVisible;
-        const bool isHeld = touch.phase == TouchPhase::began ||
-                            (touch.phase == TouchPhase::moved && wasPressed &&
-                             button->contentBounds().contains(touch.position));
-        looks.showSecond(isHeld);
-        if (touch.phase == TouchPhase::began) stage.setFocus(button);
-        if (touch.phase == TouchPhase::ended && wasPressed) {
-            stage.events.send(Event<ButtonPress>{dispatch});
-        }
-        return true;
-    });
+    button->onTouch(
+        [&stage = factory.stage, button, looks, dispatch = record.dispatch](const Touch& touch) {
+            const bool wasPressed = looks.second->isVisible;
+            const bool isHeld = touch.phase == TouchPhase::began ||
+                                (touch.phase == TouchPhase::moved && wasPressed &&
+                                 button->contentBounds().contains(touch.position));
+            looks.showSecond(isHeld);
+            if (touch.phase == TouchPhase::began) stage.setFocus(button);
+            if (touch.phase == TouchPhase::ended && wasPressed) {
+                stage.events.send(Event<ButtonPress>{dispatch});
+            }
+            return true;
+        });
     button->onTap([] { return true; });
     return button;
 }
