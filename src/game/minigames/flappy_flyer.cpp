@@ -44,7 +44,8 @@ void FlappyFlyer::scatterCoins(const GapCentre& gap) {
 }
 
 void FlappyFlyer::steer(const Touch& touch) {
-    if (touch.phase != TouchPhase::ended) return;
+    // The field takes no touch in the moment between the first hop and the start of the play.
+    if (touch.phase != TouchPhase::ended || (hasStarted_ && state() == State::waiting)) return;
     bird_->flap();
     send(sounds::player_flap_sound);
     if (std::exchange(hasStarted_, true)) return;
