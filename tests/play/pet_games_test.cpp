@@ -214,7 +214,7 @@ TEST_F(PetGames, LeavingOrRetryingInAnyStateLeavesNothingBehind) {
         dismissAlerts();
         return census();
     };
-    const std::function<void()> states[] = {[&] { tap("button_play"); },
+    const std::function<void()> states[] = {[] {}, [&] { tap("button_play"); },
                                             [&] {
                                                 beginPetGame(*this);
                                                 tapAt(screen().at(0.39, 0.425));
