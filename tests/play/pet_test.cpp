@@ -297,6 +297,31 @@ TEST_F(PetTest, ABathTakesAHundredScrubsBurstsThriceAndLeavesNothingBehind) {
     EXPECT_EQ(census().objects, objects);
 }
 
+TEST_F(PetTest, EachColorKeepsWhatWasScrubbedOffItsDirtUntilItIsScrubbedClean) {
+    const auto scrub = [this](int times) {
+        for (int i = 0; i < times; ++i) send(events::scrub_pet);
+    };
+    startWith([](PetData& pet) {
+        pet.isDirty = true;
+        pet.color = "red";
+    });
+    scrub(50);
+    send(events::change_pet_color, {"blue"});
+    EXPECT_EQ(get("body_normal_dirty")->alpha, 1);
+
+    send(events::use_item, {"button_allinone"});
+    send(events::pet_is_dirty);
+    send(events::change_pet_color, {"red"});
+    EXPECT_TRUE(sees("body_normal_dirty"));
+    EXPECT_DOUBLE_EQ(get("body_normal_dirty")->alpha, 0.5);
+    scrub(49);
+    EXPECT_TRUE(pet().isDirty);
+    scrub(1);
+    EXPECT_FALSE(pet().isDirty);
+    send(events::pet_is_dirty);
+    EXPECT_EQ(get("body_normal_dirty")->alpha, 1);
+}
+
 TEST_F(PetTest, TryOnsAreNeverSavedAndAnUndoGoesBackToTheKeptColor) {
     startWith([](PetData& pet) { pet.color = "red"; });
     wear("hats", "Hat1.2.png");

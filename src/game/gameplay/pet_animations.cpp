@@ -72,7 +72,6 @@ void PetAnimations::setSick(bool isSick) {
 void PetAnimations::setIfDirty(bool isDirty) {
     if (std::exchange(conditions_.dirty, isDirty) && !isDirty) {
         body_.hideDirt();
-        body_.renewDirt();
         washing_.promiseStars();
         send(events::cleaned_dirty_pet);
         send(events::do_pet_star_effect);
@@ -92,6 +91,7 @@ void PetAnimations::setWet(bool isWet) {
 
 void PetAnimations::fadeOutDirt() {
     if (!conditions_.dirty || body_.fadeDirt()) return;
+    body_.renewDirt();
     setIfDirty(false);
     saves().changePetData([](PetData& pet) { pet.isDirty = false; });
 }

@@ -135,7 +135,7 @@ bool PetBody::fadeDirt() {
 }
 
 void PetBody::renewDirt() {
-    for (const auto& dirt : dirtLayer_->children()) dirt->alpha = 1;
+    for (const auto dirt : kDirtParts) part(dirt)->alpha = 1;
 }
 
 }  // namespace game

@@ -51,7 +51,8 @@ public:
     void hideDirt();
     /// Takes a little off the current colour's dirt. False when none is left.
     bool fadeDirt();
-    /// Makes the dirt of every colour opaque again, for the next time that it is shown.
+    /// Makes the current colour's dirt opaque again, for the next time that it is shown. The other
+    /// colours keep what was scrubbed off theirs.
     void renewDirt();
 
 private:
