@@ -77,12 +77,13 @@ TEST(TimeAwayTable, HoursAwayWearOnThePet) {
     struct Case {
         std::chrono::minutes away;
         bool isDrained, isDirty, isSick, getsPresents;
+        int hoursTowardsPresents;
     };
-    for (const Case& each : {Case{5h + 59min, false, false, false, false},
-                             {6h, true, false, false, false},
-                             {10h, true, true, false, false},
-                             {12h, true, true, true, false},
-                             {30h, true, true, true, true}}) {
+    for (const Case& each : {Case{5h + 59min, false, false, false, false, 5},
+                             {6h, true, false, false, false, 6},
+                             {10h, true, true, false, false, 10},
+                             {12h, true, true, true, false, 12},
+                             {30h, true, true, true, true, 0}}) {
         for (const bool sleeps : {false, true}) {
             SCOPED_TRACE(testing::Message() << each.away.count() << " min, asleep: " << sleeps);
             Player player;
@@ -99,6 +100,10 @@ TEST(TimeAwayTable, HoursAwayWearOnThePet) {
             EXPECT_EQ(pet.isDirty, each.isDirty);
             EXPECT_EQ(pet.isSick, each.isSick);
             EXPECT_EQ(player.findAll("gift").size(), each.getsPresents ? 1U : 0U);
+            // What is left over an hour, or over a day, is dropped.
+            const TicksData ticks = player.saves().getTicks();
+            EXPECT_EQ(std::tuple(ticks.totalTicks, ticks.totalTime, ticks.hourTicks),
+                      std::tuple(each.hoursTowardsPresents, 0, 0));
         }
     }
 }
