@@ -62,6 +62,8 @@ public:
     /// during a scene change, and the game's time stands still. A touch under way ends.
     Handle<Group> newCover();
     Size naturalSize(const std::string& file) { return pictures_.naturalSize(file); }
+    /// Names a missing picture in the log, for an image that is not made by `newImage`.
+    void checkPicture(const std::string& file) { pictures_.check(file); }
 
     /// The rest of the current touch goes to this object alone. An empty handle lets go.
     void setFocus(Handle<Object> object) { touches_.setFocus(std::move(object)); }

@@ -47,6 +47,15 @@ TEST_F(AssetData, WhatIsMissingIsLoggedAndStopsNothing) {
     EXPECT_THAT(takeErrors(),
                 testing::ElementsAre(testing::HasSubstr("no/such_layout"),
                                      testing::HasSubstr("button"), testing::HasSubstr("passwd")));
+
+    // Pictures that are not made through the stage's own image step are named as well.
+    for (const char* type : {"draggable", "multi_action_sheet"}) {
+        app().factory.createObject(
+            {.type = type, .filename = std::string("assets/images/no_") + type + ".png"},
+            stage().root());
+    }
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("no_draggable.png"),
+                                                   testing::HasSubstr("no_multi_action_sheet")));
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ void carry(Stage& stage, const Handle<Object>& object, Vec2 start, DragHandlers 
 
 Draggable::Draggable(Factory& factory, const LayoutRecord& record)
     : Image(record.filename, {record.width, record.height}), stage_(factory.stage) {
+    stage_.checkPicture(record.filename);
     moveTo(factory.screen.at(record.xPos, record.yPos));
     setScale(factory.screen.scale());
     rotation = record.rotation;

@@ -12,6 +12,7 @@ Sprite::Sprite(Factory& factory, const LayoutRecord& record)
       timeline_(factory.stage.scheduler),
       frames_(record.sheetFrames),
       sequences_(record.sequences) {
+    factory.stage.checkPicture(record.filename);
     moveTo({record.xPos, record.yPos});
     setScale({factory.screen.sx * record.xScale, factory.screen.sy * record.yScale});
     if (!sequences_.empty()) setSequence(sequences_.front().name);
