@@ -1,5 +1,7 @@
 #include "game/utility/animation.hpp"
 
+#include <fmt/core.h>
+
 #include "game/data/events.hpp"
 #include "game/utility/factory.hpp"
 
@@ -19,6 +21,10 @@ FrameAnimation::FrameAnimation(Factory& factory, const LayoutRecord& record)
         if (name == "dirt_animation") frame->tint = Color::hex(0xffff00);
     }
     moveTo(factory.screen.at(record.xPos, record.yPos));
+    Log& log = stage_.device.log;
+    log.trace(fmt::format("content {} x {}", factory.screen.W, factory.screen.H));
+    log.trace(fmt::format("{} at {}, {}", name, x, y));
+    log.trace("END POSITION");
 }
 
 void FrameAnimation::play() {
