@@ -259,16 +259,31 @@ TEST_F(Shops, TheArrowsStepRoundTheStacksAndAPresentIsCountedOnce) {
 }
 
 TEST_F(Shops, AnItemOnTheFingerIsDroppedUnusedWhenItsBarGoes) {
-    startInKitchenWith(std::vector(500, kPear));
-    EXPECT_EQ(heard("update_Pear"), 1);
-    press("item_icon");
-    moveTo(screen().at(0.5, 0.65));
-    send(events::left_hit);
-    waitForScene();
-    EXPECT_FALSE(find("dragged_item"));
-    release();
-    EXPECT_EQ(heard("use_item"), 0);
-    EXPECT_EQ(held("kitchen").size(), 500u);
+    const std::pair<const RoomInfo&, std::vector<InventoryEntry>> bars[] = {
+        {rooms::kKitchen, std::vector(500, kPear)}, {rooms::kGarden, {cropEntry("corn")}}};
+    start([&](FileParsing& files) {
+        for (const auto& [room, units] : bars) {
+            files.changeSceneData(room.key, [&](SceneData& saved) { saved.inventory = units; });
+        }
+    });
+    for (const auto& [room, units] : bars) {
+        SCOPED_TRACE(room.scene);
+        walkTo(room.left());
+        const Census before = census();
+        forgetEvents();
+        walkTo(room);
+        EXPECT_EQ(heard("update_" + units.front().display_name), 1);
+        press("inventory>item_icon");
+        moveTo(screen().at(0.5, 0.65));
+        send(events::left_hit);
+        waitForScene();
+        EXPECT_FALSE(find("dragged_item"));
+        release();
+        EXPECT_EQ(heard("use_item"), 0);
+        EXPECT_EQ(held(room.key), units);
+        EXPECT_EQ(census().objects, before.objects);
+        EXPECT_EQ(census().listeners, before.listeners);
+    }
 }
 
 TEST_F(Shops, TheListsSellEveryPricedItemUnderANameOfItsOwn) {
