@@ -37,13 +37,15 @@ Sequence& turn(Sequence& steps, Handle<Object> from, Handle<Object> to, double f
 
 }  // namespace
 
-Matching::Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck)
+Matching::Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck,
+                   std::string_view instructions)
     : PetGame(app,
               {.title = title,
                .tag = tag,
                .folder = "minigames/matching/",
                .exitScene = rooms::kGameRoom.scene,
-               .exitOptions = slideRight()},
+               .exitOptions = slideRight(),
+               .instructions = instructions},
               {.height = 0.51}),
       deck_(deck) {}
 
@@ -116,14 +118,15 @@ void Matching::scorePair() {
 }
 
 MatchingGame::MatchingGame(App& app, MinigameMemory& memory)
-    : Matching(app, titles::kMatchingGame, "matchimg", memory.matchingDeck) {}
+    : Matching(app, titles::kMatchingGame, "matchimg", memory.matchingDeck, "instructions") {}
 
 void MatchingGame::drawFace(Group& front, int set) {
     factory().newImage(front, std::string("assets/images/") + kIcons[set - 1], {128, 128});
 }
 
 MatchingBirds::MatchingBirds(App& app, MinigameMemory& memory)
-    : Matching(app, titles::kMatchingBirds, "matchingbirds", memory.matchingBirdsDeck) {}
+    : Matching(app, titles::kMatchingBirds, "matchingbirds", memory.matchingBirdsDeck,
+               "instructions_birds") {}
 
 void MatchingBirds::drawFace(Group& front, int set) {
     front.add<BirdFigure>(factory(), kBirds[set - 1]);

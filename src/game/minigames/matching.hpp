@@ -11,8 +11,9 @@ namespace game {
 
 class Matching : public PetGame {
 protected:
-    /// The deck is shuffled where it lies.
-    Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck);
+    /// The deck is shuffled where it lies. The instructions show cards of the deck's kind.
+    Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck,
+             std::string_view instructions);
 
     /// `set` is from 1 to 8.
     virtual void drawFace(Group& front, int set) = 0;
