@@ -129,6 +129,20 @@ TEST_F(Dialogs, AlertsAreModalQueuedAndAnsweredByKeys) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(Dialogs, AnAlertBreaksItsMessageIntoEvenLines) {
+    // Some 1.5 lines at the card's full width: two lines of some 0.75 each read better.
+    const std::string message(40, 'm');
+    stage.alerts.show({"Title", message, {"Okay"}, 0, [] {}});
+    Handle<Text> shown;
+    stage.everything().forEachDescendant([&](const Handle<Object>& object) {
+        if (const auto text = object.as<Text>(); text && text->text() == message) shown = text;
+    });
+    ASSERT_TRUE(shown);
+    const Size oneLine = machine.fonts.measure(message, {.size = shown->style().size});
+    EXPECT_NEAR(shown->height, 2 * oneLine.height, 0.01);
+    EXPECT_NEAR(shown->width, oneLine.width / 2, 1);
+}
+
 TEST_F(Dialogs, ATextFieldEditsWholeLettersAndReportsBeingLeftOnce) {
     using enum UserInput::Phase;
     const auto field = stage.newTextField(root, {200, 40}, 20);

@@ -34,6 +34,20 @@ TextStyle headline(const Theme& theme, double size) {
             .outline = theme.ink};
 }
 
+/// The narrowest wrap that takes no more lines than `style`'s, so that the lines come out even and
+/// no word is left alone on the last one.
+TextStyle evenLines(Fonts& fonts, const std::string& text, TextStyle style) {
+    const double height = Text(fonts, text, style).height;
+    double fits = style.wrapWidth, tooNarrow = style.wrapWidth / 2;
+    for (int step = 0; step < 8; ++step) {
+        TextStyle narrower = style;
+        narrower.wrapWidth = (fits + tooNarrow) / 2;
+        (Text(fonts, text, narrower).height > height ? tooNarrow : fits) = narrower.wrapWidth;
+    }
+    style.wrapWidth = fits;
+    return style;
+}
+
 }  // namespace
 
 Alerts::Alerts(Stage& stage, Handle<Group> layer)
@@ -77,10 +91,11 @@ void Alerts::present() {
 
     const double sheetWidth = kCardWidth - 2 * kMargin;
     const auto message = stage_.newText(*card, alert.message,
-                                        {.font = theme.bodyFont,
-                                         .size = 15,
-                                         .color = theme.ink,
-                                         .wrapWidth = sheetWidth - 2 * kPadding});
+                                        evenLines(stage_.device.fonts, alert.message,
+                                                  {.font = theme.bodyFont,
+                                                   .size = 15,
+                                                   .color = theme.ink,
+                                                   .wrapWidth = sheetWidth - 2 * kPadding}));
     const double sheetHeight = message->height + kButton.height + 3 * kPadding;
     const double height = kTitleHeight + sheetHeight + kMargin;
     const double sheetTop = kTitleHeight - height / 2;
