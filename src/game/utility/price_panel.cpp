@@ -10,6 +10,9 @@ namespace {
 
 const std::string kPictures = "assets/images/buttons_other/";
 constexpr double kTextSize = 16;
+/// Smaller than the picture's own 128, so that the star of a lower row leaves the option above it
+/// clear on squat content areas.
+constexpr Size kLevelStar{108, 108};
 /// The part of a price button's picture that is drawn, with a margin, as fractions of the screen.
 constexpr Size kPriceButtonReach{0.3, 0.11};
 /// Shows that buying has to wait for the unlock.
@@ -51,7 +54,7 @@ void PricePanel::addMarks(const Object& option) {
     lockGroup_ = list.add();
     lockGroup_->name = "lockGroup";
     lockGroup_->moveTo(option.position() + screen.at(0.1, -0.05));
-    factory_.newImage(*lockGroup_, kPictures + "Star.png", {128, 128});
+    factory_.newImage(*lockGroup_, kPictures + "Star.png", kLevelStar);
     const int level = offer_.terms.unlockLevel;
     factory_.newText(*lockGroup_, std::to_string(level), kTextSize,
                      screen.at(level < 10 ? 0.005 : 0, 0));
