@@ -112,17 +112,6 @@ TEST_F(PetGames, MatchingBirdsIsWonAndPaid) {
     expectPaid(titles::kMatchingBirds, 52, 20);
 }
 
-TEST_F(PetGames, EachMatchingGameShowsItsOwnCardsOnHowToPlay) {
-    for (const auto& [button, picture] :
-         {std::pair{"button_matching", "matching/instructions.png"},
-          std::pair{"button_matching_birds", "matching/instructions_birds.png"}}) {
-        SCOPED_TRACE(button);
-        openPetGame(*this, button);
-        EXPECT_THAT(get("how_to").as<Image>()->filename, testing::EndsWith(picture));
-        leave();
-    }
-}
-
 TEST_F(PetGames, EndlessFlyerIsFlownAndPaid) {
     begin("button_endless_flying");
     ASSERT_EQ(flyPastPoles(*this, 20), 20);

@@ -37,15 +37,13 @@ Sequence& turn(Sequence& steps, Handle<Object> from, Handle<Object> to, double f
 
 }  // namespace
 
-Matching::Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck,
-                   std::string_view instructions)
+Matching::Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck)
     : PetGame(app,
               {.title = title,
                .tag = tag,
                .folder = "minigames/matching/",
                .exitScene = rooms::kGameRoom.scene,
-               .exitOptions = slideRight(),
-               .instructions = instructions},
+               .exitOptions = slideRight()},
               {.height = 0.51}),
       deck_(deck) {}
 
@@ -118,15 +116,14 @@ void Matching::scorePair() {
 }
 
 MatchingGame::MatchingGame(App& app, MinigameMemory& memory)
-    : Matching(app, titles::kMatchingGame, "matchimg", memory.matchingDeck, "instructions") {}
+    : Matching(app, titles::kMatchingGame, "matchimg", memory.matchingDeck) {}
 
 void MatchingGame::drawFace(Group& front, int set) {
     factory().newImage(front, std::string("assets/images/") + kIcons[set - 1], {128, 128});
 }
 
 MatchingBirds::MatchingBirds(App& app, MinigameMemory& memory)
-    : Matching(app, titles::kMatchingBirds, "matchingbirds", memory.matchingBirdsDeck,
-               "instructions_birds") {}
+    : Matching(app, titles::kMatchingBirds, "matchingbirds", memory.matchingBirdsDeck) {}
 
 void MatchingBirds::drawFace(Group& front, int set) {
     front.add<BirdFigure>(factory(), kBirds[set - 1]);

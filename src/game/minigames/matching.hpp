@@ -11,9 +11,8 @@ namespace game {
 
 class Matching : public PetGame {
 protected:
-    /// The deck is shuffled where it lies. The instructions show cards of the deck's kind.
-    Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck,
-             std::string_view instructions);
+    /// The deck is shuffled where it lies.
+    Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck);
 
     /// `set` is from 1 to 8.
     virtual void drawFace(Group& front, int set) = 0;

@@ -18,8 +18,6 @@ struct MinigameInfo {
     std::string_view folder;
     std::string_view exitScene;
     SceneOptions exitOptions;
-    /// The layout in the folder that shows how to play.
-    std::string_view instructions = "instructions";
     Event<> retrySound = sounds::button_sound;
     Event<> exitSound = sounds::button_sound;
 };
@@ -76,7 +74,6 @@ protected:
     void finish(int score, int coins);
     void exitToRoom();
 
-    const MinigameInfo& info() const { return info_; }
     /// The stored best when the play began.
     int storedBest() const { return storedBest_; }
 

@@ -17,7 +17,7 @@ PetGame::PetGame(App& app, MinigameInfo info, CountUp countUp)
 Layout PetGame::buildFrame(std::initializer_list<Layer> layers) {
     makeLayers(layers);
     Layout background = loadLayout("background", Layer::background);
-    loadLayout(info().instructions, Layer::instructions);
+    loadLayout("instructions", Layer::instructions);
     listen(events::play_hit, &PetGame::play);
     if (hasLayer(Layer::topBar)) {
         loadLayout("top_HUD", Layer::topBar);
