@@ -112,6 +112,36 @@ TEST_F(PetGames, MatchingBirdsIsWonAndPaid) {
     expectPaid(titles::kMatchingBirds, 52, 20);
 }
 
+TEST_F(PetGames, EachMatchingGameHasItsOwnBackdropAndInstructions) {
+    struct Frame {
+        std::string backdrop;
+        std::string howTo;
+        Box howToBounds;
+        std::vector<std::string> instructions;
+    };
+    const auto frameOf = [&](std::string_view button) {
+        openPetGame(*this, button);
+        Frame frame{get("background>backdrop").as<Image>()->filename,
+                    get("instructions>how_to").as<Image>()->filename,
+                    get("instructions>how_to")->contentBounds()};
+        for (const auto& object : get("instructions")->asGroup()->children()) {
+            frame.instructions.push_back(object->name);
+        }
+        EXPECT_EQ(findAll("backdrop").size(), 1);
+        EXPECT_EQ(findAll("how_to").size(), 1);
+        leave();
+        return frame;
+    };
+    const Frame food = frameOf("button_matching");
+    const Frame birds = frameOf("button_matching_birds");
+    EXPECT_EQ(food.backdrop, "assets/images/minigames/matching/background.png");
+    EXPECT_EQ(food.howTo, "assets/images/minigames/matching/instructions.png");
+    EXPECT_EQ(birds.backdrop, "assets/images/minigames/matching_birds/background.png");
+    EXPECT_EQ(birds.howTo, "assets/images/minigames/matching_birds/instructions.png");
+    EXPECT_EQ(birds.howToBounds, food.howToBounds);
+    EXPECT_EQ(birds.instructions, food.instructions);
+}
+
 TEST_F(PetGames, EndlessFlyerIsFlownAndPaid) {
     begin("button_endless_flying");
     ASSERT_EQ(flyPastPoles(*this, 20), 20);

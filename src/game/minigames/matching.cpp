@@ -37,14 +37,15 @@ Sequence& turn(Sequence& steps, Handle<Object> from, Handle<Object> to, double f
 
 }  // namespace
 
-Matching::Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck)
+Matching::Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck,
+                   Pictures pictures)
     : PetGame(app,
               {.title = title,
                .tag = tag,
                .folder = "minigames/matching/",
                .exitScene = rooms::kGameRoom.scene,
                .exitOptions = slideRight()},
-              {.height = 0.51}),
+              {.height = 0.51}, pictures),
       deck_(deck) {}
 
 void Matching::build() {
@@ -123,7 +124,9 @@ void MatchingGame::drawFace(Group& front, int set) {
 }
 
 MatchingBirds::MatchingBirds(App& app, MinigameMemory& memory)
-    : Matching(app, titles::kMatchingBirds, "matchingbirds", memory.matchingBirdsDeck) {}
+    : Matching(app, titles::kMatchingBirds, "matchingbirds", memory.matchingBirdsDeck,
+               {.backdrop = "assets/images/minigames/matching_birds/background.png",
+                .howTo = "assets/images/minigames/matching_birds/instructions.png"}) {}
 
 void MatchingBirds::drawFace(Group& front, int set) {
     front.add<BirdFigure>(factory(), kBirds[set - 1]);

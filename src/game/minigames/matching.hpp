@@ -12,7 +12,8 @@ namespace game {
 class Matching : public PetGame {
 protected:
     /// The deck is shuffled where it lies.
-    Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck);
+    Matching(App& app, std::string_view title, std::string_view tag, CardDeck& deck,
+             Pictures pictures = {});
 
     /// `set` is from 1 to 8.
     virtual void drawFace(Group& front, int set) = 0;

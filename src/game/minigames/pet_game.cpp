@@ -11,13 +11,15 @@ constexpr double kNumberSize = 24;
 
 }  // namespace
 
-PetGame::PetGame(App& app, MinigameInfo info, CountUp countUp)
-    : MinigameModule(app, std::move(info)), countUp_(countUp) {}
+PetGame::PetGame(App& app, MinigameInfo info, CountUp countUp, Pictures pictures)
+    : MinigameModule(app, std::move(info)), countUp_(countUp), pictures_(pictures) {}
 
 Layout PetGame::buildFrame(std::initializer_list<Layer> layers) {
     makeLayers(layers);
     Layout background = loadLayout("background", Layer::background);
-    loadLayout("instructions", Layer::instructions);
+    Layout instructions = loadLayout("instructions", Layer::instructions);
+    swapPicture(background, "backdrop", pictures_.backdrop);
+    swapPicture(instructions, "how_to", pictures_.howTo);
     listen(events::play_hit, &PetGame::play);
     if (hasLayer(Layer::topBar)) {
         loadLayout("top_HUD", Layer::topBar);
@@ -31,6 +33,24 @@ Layout PetGame::buildFrame(std::initializer_list<Layer> layers) {
     }
     loadEndScreen().get<FrameAnimation>("coin")->play();
     return background;
+}
+
+void PetGame::swapPicture(Layout& layout, std::string_view name, std::string_view file) {
+    if (file.empty()) return;
+    const auto old = layout.get<Image>(name);
+    const auto parent = old->parent();
+    if (!parent) return;
+    const auto picture =
+        factory().newImage(*parent, std::string(file), {old->width, old->height}, old->position());
+    picture->name = old->name;
+    picture->originalRotation = picture->rotation = old->rotation;
+    bool isAbove = false;
+    for (const auto& sibling : std::vector(parent->children())) {
+        if (isAbove && sibling != picture) sibling->toFront();
+        isAbove = isAbove || sibling == old;
+    }
+    std::ranges::replace(layout.objects, Handle<Object>(old), Handle<Object>(picture));
+    old->remove();
 }
 
 void PetGame::play() {

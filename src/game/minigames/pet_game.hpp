@@ -17,7 +17,14 @@ protected:
         double height = 0.505;
     };
 
-    PetGame(App& app, MinigameInfo info, CountUp countUp);
+    /// For a game that shares its folder with another: files that take the place of the pictures
+    /// of the layouts' `backdrop` and `how_to`. Empty keeps the layout's.
+    struct Pictures {
+        std::string_view backdrop;
+        std::string_view howTo;
+    };
+
+    PetGame(App& app, MinigameInfo info, CountUp countUp, Pictures pictures = {});
 
     /// A game has a top bar and a pause screen if it has their layers. Returns the background.
     Layout buildFrame(std::initializer_list<Layer> layers);
@@ -49,11 +56,14 @@ protected:
     Duration clock() const { return clock_; }
 
 private:
+    /// At the old picture's size, place and depth, under its name.
+    void swapPicture(Layout& layout, std::string_view name, std::string_view file);
     void play();
     void setPaused(bool isPaused);
     Handle<Text> addEndText(const char* name, std::string text, Vec2 place, Color color);
 
     const CountUp countUp_;
+    const Pictures pictures_;
     State state_ = State::instructions;
     int score_ = 0;
     Handle<Text> scoreText_;
