@@ -99,6 +99,7 @@ TEST_F(Bedroom, AnAccessoryIsTriedOnUnlockedBoughtAndWornAfterARestart) {
     pay("buy");
     EXPECT_EQ(pet().coins, 3800);
     EXPECT_EQ(wardrobe().items[item("Cheeks1.png")], (OwnershipRecord{true, true}));
+    EXPECT_EQ(pet().accessories["cheek"].file, item("Cheeks1.png"));
     choose("Cheeks1.png");
     close();
     restart();
@@ -131,6 +132,29 @@ TEST_F(Bedroom, AColourIsKeptOnlyOnceItIsPaidFor) {
     EXPECT_EQ(pet().color, "pink");
     EXPECT_EQ(pet().coins, 4500);
     EXPECT_TRUE(wardrobe().color["pink"].isBought);
+}
+
+TEST_F(Bedroom, TakingOffATriedColourKeepsTheOneChosenBeforeIt) {
+    // Its hair shows in every pose.
+    const auto looksGreen = [this] {
+        return sees("pet>assets/images/pet/green/others/Hair-12.png");
+    };
+    startIn("button_color");
+    choose("green");
+    pay("unlock");
+    pay("buy");
+    choose("pink");
+    back();
+    EXPECT_EQ(pet().color, "green");
+    EXPECT_TRUE(looksGreen());
+
+    choose("button_color");
+    choose("blue");
+    choose("green");
+    choose("pink");
+    close();
+    EXPECT_EQ(pet().color, "green");
+    EXPECT_TRUE(looksGreen());
 }
 
 TEST_F(Bedroom, BackAndCloseTakeOffWhatIsUnpaidButNotWhatIsOwned) {

@@ -25,7 +25,9 @@ void Fitting::takeOffUnpaid() {
     if (slot_) {
         send(events::unequip_item, {*slot_});
     } else {
-        send(events::undo_pet_color);
+        // A colour on trial is never saved, so the saved one is what the pet wore before it,
+        // also when that was chosen or paid for since the panel opened.
+        send(events::change_pet_color, {.color = saves().getPetData().color, .toCache = false});
     }
 }
 

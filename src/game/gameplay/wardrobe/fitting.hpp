@@ -19,7 +19,7 @@ public:
     /// `price` is false for what is owned.
     void chooseItem(const WardrobeItem& item, const Handle<PricePanel>& price = {});
     void chooseColor(const std::string& color, const Handle<PricePanel>& price = {});
-    /// An item on trial leaves its slot empty; a colour gives way to the kept one.
+    /// An item on trial leaves its slot empty; a colour gives way to the saved one.
     void takeOffUnpaid();
 
 private:
