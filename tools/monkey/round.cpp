@@ -42,15 +42,21 @@ void Round::step() {
     if (trace_)
         *trace_ << action << ' ' << hands_.target() << " -> " << player_.scene() << std::endl;
 
-    const View view(player_);
-    noteScreens(view, report_.screens);
-    checkAlways(view);
-    if (!isInspectionDue(view)) return;
+    if (!lookAround()) return;
 
     if (trace_) *trace_ << "inspect" << std::endl;
     roomChecks_.run(dice_.between(0, 1) == 1);
     checkAlways(View(player_));
     wasAway_ = false;
+}
+
+// The view is gone before an inspection, since its handles would keep alive what the game has
+// removed in the meantime, and with it the panel lock that a removed panel holds.
+bool Round::lookAround() {
+    const View view(player_);
+    noteScreens(view, report_.screens);
+    checkAlways(view);
+    return isInspectionDue(view);
 }
 
 void Round::watchPet() {

@@ -19,6 +19,8 @@ public:
 
 private:
     void watchPet();
+    /// Takes the checks that hold after every action, and tells whether an inspection is due.
+    bool lookAround();
     void checkAlways(const View& view);
     bool isInspectionDue(const View& view);
 
