@@ -50,11 +50,13 @@ public:
     Box localBounds() const override;
     Group* asGroup() override { return this; }
 
+protected:
+    void end() override;
+
 private:
     friend class Object;
 
     void detach(const Object& child);
-    void end() override;
     std::optional<Box> childBounds() const;
 
     std::vector<Handle<Object>> children_;

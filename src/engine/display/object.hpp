@@ -90,11 +90,13 @@ public:
     virtual std::optional<Look> look() const { return std::nullopt; }
     virtual Group* asGroup() { return nullptr; }
 
+protected:
+    /// Marks the object and its descendants as removed. What an object holds for as long as it is
+    /// on the stage, it lets go of here: handles may keep it alive for a while longer.
+    virtual void end();
+
 private:
     friend class Group;
-
-    /// Marks the object and its descendants as removed.
-    virtual void end();
 
     Group* parent_ = nullptr;
     Dispatcher listeners_;

@@ -45,6 +45,11 @@ void BottomPanel::close(Callback onClosed) {
     });
 }
 
+void BottomPanel::end() {
+    claim_.reset();
+    SlidingPanel::end();
+}
+
 Group& BottomPanel::pushList(Scrolling scrolling) {
     if (!lists_.empty()) lists_.back()->isVisible = false;
     if (scrolling == Scrolling::sideways) {

@@ -35,6 +35,9 @@ public:
 private:
     using SlidingPanel::open;
 
+    /// A panel that has gone from the stage takes no more input, so it lets go of the lock too.
+    void end() override;
+
     void popToFirstList();
     void showCurrentList();
 

@@ -1,6 +1,7 @@
 // The listener registry, and the objects that the factory builds.
 
 #include "game/utility/animation.hpp"
+#include "game/utility/bottom_panel.hpp"
 #include "game/utility/custom_scroll_view.hpp"
 #include "game/utility/widgets/draggable.hpp"
 #include "game/utility/widgets/sprite.hpp"
@@ -125,6 +126,21 @@ TEST_F(Widgets, ASpriteBouncesThroughItsSheet) {
     for (const double left : {0, 1, 2, 1, 0}) {
         EXPECT_EQ(sprite->source->xMin, left);
         wait(100ms);
+    }
+}
+
+TEST_F(Widgets, APanelThatLeavesTheStageLetsGoOfTheLockWhoeverStillHoldsIt) {
+    Handle<BottomPanel> kept;
+    for (const bool isClosing : {false, true}) {
+        {
+            const Owned<BottomPanel> panel =
+                stage().root().add<BottomPanel>(app(), "scenes/bedroom_options");
+            ASSERT_TRUE(panel->tryOpen());
+            wait(1s);
+            if (isClosing) panel->close();
+            kept = panel;
+        }
+        EXPECT_FALSE(app().panelLock.isHeld()) << (isClosing ? "closing" : "open");
     }
 }
 
