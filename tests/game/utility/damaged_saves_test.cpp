@@ -39,7 +39,8 @@ TEST_F(SavesTest, ADamagedFileComesBackFromItsCopyAndTheOthersAreLeftAlone) {
                                        "\xff\xfe junk",
                                        withEveryValue(json::parse(text), nullptr).dump(),
                                        "{\"coins\": 1e999}",
-                                       "[{}]"};
+                                       "[{}]",
+                                       deeplyNested()};
         int number = 0;
         for (const std::string& damage : damages) {
             SCOPED_TRACE(name + ": " + damage.substr(0, 40));
@@ -161,18 +162,33 @@ private:
 TEST_F(KilledSaverTest, NoPurchaseIsLostAndNoFileIsDamaged) {
     using namespace std::chrono_literals;
     start();
+    std::vector<std::string> decos;
+    for (const auto& [key, owned] : saves->getDecoData()) decos.push_back(key);
+    // Every decoration before the one that the experience points at has been bought.
+    const auto buyNext = [&] {
+        const int next = saves->getPetData().currentExp;
+        report(next);
+        saves->changeDecoData(
+            [&](WallDecoData& owned) { owned[decos[next % decos.size()]].isBought = true; });
+        saves->changePetData([](PetData& pet) { ++pet.currentExp; });
+        saves->keepGoodCopies();
+    };
     for (int round = 0; round < 200; ++round) {
         const int bought = killDuring(3ms, [&] {
-            for (;;) {
-                report(saves->getPetData().currentExp);
-                saves->changePetData([](PetData& pet) { ++pet.currentExp; });
-                saves->changeDecoData([](WallDecoData& decos) { decos[kChair].isBought ^= true; });
-                saves->keepGoodCopies();
-            }
+            for (;;) buyNext();
         });
         start();
         ASSERT_THAT(log.errors, IsEmpty()) << "round " << round;
-        ASSERT_GE(saves->getPetData().currentExp, bought);
+        const int exp = saves->getPetData().currentExp;
+        ASSERT_GE(exp, bought) << "round " << round;
+        const WallDecoData owned = saves->getDecoData();
+        for (int i = 0; i < exp; ++i) ASSERT_TRUE(owned.at(decos[i]).isBought) << decos[i];
+        if (exp + 50 > static_cast<int>(decos.size())) {
+            saves->changeDecoData([](WallDecoData& all) {
+                for (auto& [key, each] : all) each.isBought = false;
+            });
+            saves->changePetData([](PetData& pet) { pet.currentExp = 0; });
+        }
     }
 }
 
