@@ -8,6 +8,9 @@ namespace {
 /// Enough to sit out a game that has no exit until it is over.
 constexpr int kMostSteps = 1000;
 constexpr Duration kStepTime = 550ms;
+/// After that many steps a game that goes on for ever, as a rally that never leaves the paddle
+/// does, is paused and left.
+constexpr int kPatientSteps = 300;
 
 /// The first of these that can be reached is tapped.
 constexpr std::string_view kWaysOn[] = {
@@ -24,7 +27,7 @@ bool waterSeed(Player& player, const View& view) {
     return true;
 }
 
-void takeStep(Player& player, const View& view) {
+void takeStep(Player& player, const View& view, bool isPatient) {
     if (player.alert()) return player.dismissAlerts();
     if (waterSeed(player, view)) return;
     for (const std::string_view name : kWaysOn) {
@@ -34,6 +37,9 @@ void takeStep(Player& player, const View& view) {
         if (const auto tap = view.aimAt("button_shower")) player.tapAt(*tap);
         // Long enough for the last drops to fall.
         return player.wait(1s);
+    }
+    if (const auto pause = view.aimAt("button_pause"); pause && !isPatient) {
+        return player.tapAt(*pause);
     }
     // A game may be waiting for its first touch.
     if (!view.room()) player.tapAt(player.screen().centre());
@@ -46,7 +52,7 @@ void findWayBack(Player& player, Report& report) {
     for (int step = 0; step < kMostSteps; ++step) {
         const View view(player);
         if (isCalm(player, view)) break;
-        takeStep(player, view);
+        takeStep(player, view, step < kPatientSteps);
         player.wait(kStepTime);
     }
     report.check("there is a way back to a calm room", isCalm(player, View(player)));
