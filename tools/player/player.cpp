@@ -95,7 +95,16 @@ void Player::answer(std::string_view label) {
 }
 
 void Player::dismissAlerts() {
-    while (alert()) stage().press(Key::escape);
+    while (alert()) {
+        // Like a touch, a key waits for a scene change to end.
+        if (stage().scenes.isChanging()) {
+            wait(50ms);
+        } else if (stage().isSuspended() || stage().isCovered()) {
+            throw Blunder("The alert takes no keys");
+        } else {
+            stage().press(Key::escape);
+        }
+    }
 }
 
 void Player::walkTo(const RoomInfo& room) {
