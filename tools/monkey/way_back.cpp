@@ -31,6 +31,8 @@ void takeStep(Player& player, const View& view, bool isPatient) {
     if (player.alert()) return player.dismissAlerts();
     if (waterSeed(player, view)) return;
     for (const std::string_view name : kWaysOn) {
+        // A game is sat out to its end, if it has one, before it is closed.
+        if (name == "button_close" && !view.room() && isPatient) continue;
         if (const auto point = view.aimAt(name)) return player.tapAt(*point);
     }
     if (isShowerRunning(view)) {
@@ -51,6 +53,8 @@ void findWayBack(Player& player, Report& report) {
     if (isCalm(player, View(player))) return;
     for (int step = 0; step < kMostSteps; ++step) {
         const View view(player);
+        // A game that is sat out ends on its own screen.
+        noteScreens(view, report.screens);
         if (isCalm(player, view)) break;
         takeStep(player, view, step < kPatientSteps);
         player.wait(kStepTime);
