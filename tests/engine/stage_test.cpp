@@ -11,6 +11,7 @@ using Timing = BareStage;
 using Input = BareStage;
 using Removal = BareStage;
 using Dialogs = BareStage;
+using Flattening = BareStage;
 
 TEST_F(Timing, TicksAndChainsKeepTimeWhateverTheDisplayDoes) {
     int ticks = 0, beats = 0;
@@ -95,6 +96,39 @@ TEST_F(Input, ATapGoesDownUntilItIsConsumedPastWhatCannotBeTouched) {
     tap({50, 50});
     EXPECT_THAT(calls, ElementsAre("passer", "consumer"));
     EXPECT_EQ(stage.frame().drawings.size(), 4u);
+}
+
+TEST_F(Flattening, ListsThePicturesThatAClipHidesWithinAScreenOfIt) {
+    const auto window = root.add();
+    window->clip = Box{0, 0, 320, 100};
+    const auto place = [&](Group& parent, const std::string& file, Vec2 centre) {
+        parent.add<Image>(file, Size{40, 40})->moveTo(centre);
+    };
+    place(*window, "shown.png", {50, 50});
+    place(*window, "next.png", {50, 150});
+    place(*window, "far.png", {50, 700});
+    const auto hidden = window->add();
+    hidden->isVisible = false;
+    place(*hidden, "unseen.png", {50, 150});
+    const auto panel = root.add();
+    panel->moveTo({0, 600});
+    place(*panel, "below.png", {50, 50});
+
+    const Frame frame = stage.frame();
+    const auto files = [](const std::vector<Drawing>& drawings) {
+        std::vector<std::string> names;
+        for (const Drawing& drawing : drawings) {
+            names.push_back(std::get<PictureLook>(drawing.look).file);
+        }
+        return names;
+    };
+    EXPECT_THAT(files(frame.drawings), ElementsAre("shown.png"));
+    EXPECT_THAT(files(frame.upcoming), ElementsAre("next.png", "below.png"));
+
+    // They do not change the look.
+    Frame same = frame;
+    same.upcoming.clear();
+    EXPECT_EQ(same, frame);
 }
 
 TEST_F(Input, ADragThatComesBackIsNoTapAndTheFocusKeepsTheTouch) {

@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -64,16 +63,24 @@ Pixels partOf(const Pixels& pixels, const engine::Box& source, int density) {
 }  // namespace
 
 struct PictureLoader::Job {
-    PictureRequest request;
+    enum class State { waiting, running, done };
+
+    std::string file;
+    std::optional<engine::Box> source;
+    engine::Size shownSize;
+    std::string key;
     std::string bytes;
     int density = 1;
     std::optional<Cutout> result;
+    /// Guarded by the loader's mutex.
+    State state = State::waiting;
 
     void decode() {
         Pixels pixels = decodePicture(bytes);
-        if (request.source) pixels = partOf(pixels, *request.source, density);
+        bytes = {};
+        if (source) pixels = partOf(pixels, *source, density);
         if (pixels.isEmpty()) return;
-        const PixelSize level = levelFor(request.shownSize);
+        const PixelSize level = levelFor(shownSize);
         result = Cutout::of(pixels.resized({std::min(level.width, pixels.size().width),
                                             std::min(level.height, pixels.size().height)}));
     }
@@ -82,53 +89,138 @@ struct PictureLoader::Job {
 PictureLoader::PictureLoader(SpriteCache& cache, engine::Files& files, engine::Log& log)
     : cache_(cache), files_(files), log_(log) {
     IMG_Init(IMG_INIT_PNG);  // The first decoder would do it, but not safely beside others.
+    // The drawing thread decodes too, while it waits.
+    const unsigned cores = std::min(std::thread::hardware_concurrency(), kMostThreads);
+    for (unsigned i = 1; i < std::max(cores, 2u); ++i) {
+        workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
 }
 
-void PictureLoader::prepare(const std::vector<PictureRequest>& requests) {
-    std::vector<Job> jobs;
+PictureLoader::~PictureLoader() {
+    workers_.clear();
+}
+
+void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
+                            const std::vector<PictureRequest>& upcoming) {
+    keepFinished();
+    std::vector<SharedJob> jobs;
     std::set<std::string> planned;
     for (const PictureRequest& request : requests) {
-        const std::string key = keyOf(request);
-        if (!cache_.find(key) && planned.insert(key).second) jobs.push_back(read(request));
+        std::string key = keyOf(request);
+        if (cache_.find(key) || !planned.insert(key).second) continue;
+        SharedJob& job = started_[key];
+        if (!job) job = read(request, key);
+        jobs.push_back(job);
     }
-    if (jobs.empty()) return;
+    if (!jobs.empty()) {
+        {
+            const std::scoped_lock lock(mutex_);
+            urgent_.insert(urgent_.end(), jobs.begin(), jobs.end());
+        }
+        wake_.notify_all();
+        finish(jobs);
+        for (const SharedJob& job : jobs) {
+            keep(*job);
+            started_.erase(job->key);
+        }
+    }
 
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].decode();
-    };
-    const auto threadCount = std::min<std::size_t>(
-        jobs.size(), std::min(std::thread::hardware_concurrency(), kMostThreads));
-    std::vector<std::jthread> threads;
-    while (threads.size() + 1 < threadCount) threads.emplace_back(work);
-    work();
-    threads.clear();
-    for (const Job& job : jobs) keep(job);
+    std::vector<SharedJob> ahead;
+    for (const PictureRequest& request : upcoming) {
+        std::string key = keyOf(request);
+        if (started_.contains(key) || readAhead_.contains(key) || cache_.find(key)) continue;
+        readAhead_.insert(key);
+        ahead.push_back(started_[key] = read(request, key));
+    }
+    if (ahead.empty()) return;
+    {
+        const std::scoped_lock lock(mutex_);
+        ahead_.insert(ahead_.end(), ahead.begin(), ahead.end());
+    }
+    wake_.notify_all();
 }
 
 SharedSprite PictureLoader::load(const PictureRequest& request) {
-    if (auto sprite = cache_.find(keyOf(request))) return sprite;
-    Job job = read(request);
-    job.decode();
-    return keep(job);
+    const std::string key = keyOf(request);
+    if (auto sprite = cache_.find(key)) return sprite;
+    prepare({request});
+    return cache_.find(key);
 }
 
-PictureLoader::Job PictureLoader::read(const PictureRequest& request) {
-    std::string bytes = files_.read(engine::Folder::resources, request.file).value_or("");
-    if (isTooCoarse(bytes, request)) {
-        if (auto finer = files_.read(engine::Folder::resources, doubleSizeName(request.file))) {
-            return {request, std::move(*finer), 2};
+PictureLoader::SharedJob PictureLoader::firstWaiting(std::deque<SharedJob>& queue) {
+    while (!queue.empty()) {
+        SharedJob job = std::move(queue.front());
+        queue.pop_front();
+        if (job->state == Job::State::waiting) return job;
+    }
+    return nullptr;
+}
+
+void PictureLoader::finish(const std::vector<SharedJob>& jobs) {
+    std::unique_lock lock(mutex_);
+    while (SharedJob job = firstWaiting(urgent_)) {
+        job->state = Job::State::running;
+        lock.unlock();
+        job->decode();
+        lock.lock();
+        job->state = Job::State::done;
+    }
+    done_.wait(lock, [&] {
+        return std::ranges::all_of(
+            jobs, [](const SharedJob& job) { return job->state == Job::State::done; });
+    });
+}
+
+void PictureLoader::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !urgent_.empty() || !ahead_.empty(); })) {
+        SharedJob job = firstWaiting(urgent_);
+        if (!job) job = firstWaiting(ahead_);
+        if (!job) continue;
+        job->state = Job::State::running;
+        lock.unlock();
+        job->decode();
+        lock.lock();
+        job->state = Job::State::done;
+        done_.notify_all();
+    }
+}
+
+void PictureLoader::keepFinished() {
+    std::vector<SharedJob> finished;
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& [key, job] : started_) {
+            if (job->state == Job::State::done) finished.push_back(job);
         }
     }
-    return {request, std::move(bytes)};
+    for (const SharedJob& job : finished) {
+        keep(*job);
+        started_.erase(job->key);
+    }
+}
+
+PictureLoader::SharedJob PictureLoader::read(const PictureRequest& request,
+                                             const std::string& key) {
+    auto job = std::make_shared<Job>(Job{.file = std::string(request.file),
+                                         .source = request.source,
+                                         .shownSize = request.shownSize,
+                                         .key = key});
+    job->bytes = files_.read(engine::Folder::resources, request.file).value_or("");
+    if (isTooCoarse(job->bytes, request)) {
+        if (auto finer = files_.read(engine::Folder::resources, doubleSizeName(request.file))) {
+            job->bytes = std::move(*finer);
+            job->density = 2;
+        }
+    }
+    return job;
 }
 
 SharedSprite PictureLoader::keep(const Job& job) {
-    if (!job.result && reported_.emplace(job.request.file).second) {
-        log_.error(fmt::format("Cannot load the picture {}", job.request.file));
+    if (!job.result && reported_.emplace(job.file).second) {
+        log_.error(fmt::format("Cannot load the picture {}", job.file));
     }
-    const std::string key = keyOf(job.request);
-    return job.result ? cache_.add(key, *job.result) : cache_.add(key, {});
+    return job.result ? cache_.add(job.key, *job.result) : cache_.add(job.key, {});
 }
 
 }  // namespace desktop

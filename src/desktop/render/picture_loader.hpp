@@ -2,9 +2,15 @@
 // so a texture much larger than its place on the screen would look jagged.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "desktop/render/sprite_cache.hpp"
@@ -24,22 +30,45 @@ struct PictureRequest {
 class PictureLoader {
 public:
     PictureLoader(SpriteCache& cache, engine::Files& files, engine::Log& log);
+    ~PictureLoader();
 
-    /// Decodes those that are not in the cache, side by side on the machine's cores.
-    void prepare(const std::vector<PictureRequest>& requests);
+    /// Decodes the requested pictures that are not in the cache, side by side on the machine's
+    /// cores, and starts decoding the upcoming ones in the background, for a later frame.
+    void prepare(const std::vector<PictureRequest>& requests,
+                 const std::vector<PictureRequest>& upcoming = {});
     /// A picture that cannot be read gives an empty sprite, and is logged the first time.
     SharedSprite load(const PictureRequest& request);
 
 private:
     struct Job;
+    using SharedJob = std::shared_ptr<Job>;
 
-    Job read(const PictureRequest& request);
+    SharedJob read(const PictureRequest& request, const std::string& key);
     SharedSprite keep(const Job& job);
+    /// Moves what the background has decoded into the cache.
+    void keepFinished();
+    void work(const std::stop_token& stop);
+    /// The first job that nobody has taken yet. Taken ones are left behind: a job that was to be
+    /// decoded ahead is queued again when it is wanted at once.
+    static SharedJob firstWaiting(std::deque<SharedJob>& queue);
+    /// Runs or waits for each of them.
+    void finish(const std::vector<SharedJob>& jobs);
 
     SpriteCache& cache_;
     engine::Files& files_;
     engine::Log& log_;
     std::set<std::string> reported_;
+    /// By key, those not yet in the cache.
+    std::map<std::string, SharedJob> started_;
+    /// Keys decoded ahead once, so that a picture the cache drops is not decoded ahead again.
+    std::set<std::string> readAhead_;
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::condition_variable done_;
+    std::deque<SharedJob> urgent_;
+    std::deque<SharedJob> ahead_;
+    std::vector<std::jthread> workers_;
 };
 
 }  // namespace desktop

@@ -28,8 +28,8 @@ bool showsOnScreen(const Drawing& drawing) {
     return shown.width() > 0 && shown.height() > 0;
 }
 
-std::optional<PictureRequest> pictureOf(const Drawing& drawing, const Transform& view) {
-    if (!showsOnScreen(drawing)) return std::nullopt;
+/// Whether it shows or not.
+std::optional<PictureRequest> requestFor(const Drawing& drawing, const Transform& view) {
     const engine::Size size = placementOf(drawing, view).pixelSize();
     if (const auto* picture = std::get_if<engine::PictureLook>(&drawing.look)) {
         return PictureRequest{picture->file, picture->source, size};
@@ -38,6 +38,10 @@ std::optional<PictureRequest> pictureOf(const Drawing& drawing, const Transform&
         return PictureRequest{mask->file, std::nullopt, size};
     }
     return std::nullopt;
+}
+
+std::optional<PictureRequest> pictureOf(const Drawing& drawing, const Transform& view) {
+    return showsOnScreen(drawing) ? requestFor(drawing, view) : std::nullopt;
 }
 
 Mesh::Role roleOf(const engine::Look& look) {
@@ -131,7 +135,11 @@ void Renderer::preparePictures(const engine::Frame& frame, const Transform& view
     for (const Drawing& drawing : frame.drawings) {
         if (const auto request = pictureOf(drawing, view)) requests.push_back(*request);
     }
-    pictures_.prepare(requests);
+    std::vector<PictureRequest> upcoming;
+    for (const Drawing& drawing : frame.upcoming) {
+        if (const auto request = requestFor(drawing, view)) upcoming.push_back(*request);
+    }
+    pictures_.prepare(requests, upcoming);
 }
 
 Mesh Renderer::meshOf(const Drawing& drawing, const Transform& view) {

@@ -12,12 +12,27 @@ struct Setting {
     Transform transform;
     double alpha = 1;
     Box clip;
+    /// The clip grown by a screen on each side: what lies in it may soon be seen.
+    Box near;
+    Size screen;
 };
+
+Box grown(const Box& box, Size by) {
+    return {box.xMin - by.width, box.yMin - by.height, box.xMax + by.width, box.yMax + by.height};
+}
+
+bool hasArea(const Box& box) {
+    return box.width() > 0 && box.height() > 0;
+}
 
 void addObject(Frame& frame, Object& object, Setting setting);
 
 void addGroup(Frame& frame, Group& group, Setting setting) {
-    if (group.clip) setting.clip = setting.transform.boxAround(*group.clip).cutTo(setting.clip);
+    if (group.clip) {
+        const Box clip = setting.transform.boxAround(*group.clip);
+        setting.clip = clip.cutTo(setting.clip);
+        setting.near = grown(clip, setting.screen).cutTo(setting.near);
+    }
     const auto addMark = [&](Look mark) {
         frame.drawings.push_back({std::move(mark), Box::around({}, group.mask->size),
                                   setting.transform, 1, setting.clip});
@@ -34,11 +49,17 @@ void addObject(Frame& frame, Object& object, Setting setting) {
     if (Group* group = object.asGroup()) return addGroup(frame, *group, setting);
 
     const Box box = object.localBounds();
-    const Box seen = setting.transform.boxAround(box).cutTo(setting.clip);
-    if (seen.width() <= 0 || seen.height() <= 0) return;
-    if (auto look = object.look()) {
-        frame.drawings.push_back(
-            {std::move(*look), box, setting.transform, setting.alpha, setting.clip});
+    const Box placed = setting.transform.boxAround(box);
+    if (hasArea(placed.cutTo(setting.clip))) {
+        if (auto look = object.look()) {
+            frame.drawings.push_back(
+                {std::move(*look), box, setting.transform, setting.alpha, setting.clip});
+        }
+    } else if (hasArea(placed.cutTo(setting.near))) {
+        if (auto look = object.look(); look && std::holds_alternative<PictureLook>(*look)) {
+            frame.upcoming.push_back(
+                {std::move(*look), box, setting.transform, setting.alpha, setting.clip});
+        }
     }
 }
 
@@ -46,7 +67,9 @@ void addObject(Frame& frame, Object& object, Setting setting) {
 
 Frame flatten(Group& root, Size contentArea) {
     Frame frame{.size = contentArea};
-    addObject(frame, root, {.clip = {0, 0, contentArea.width, contentArea.height}});
+    const Box screen{0, 0, contentArea.width, contentArea.height};
+    addObject(frame, root,
+              {.clip = screen, .near = grown(screen, contentArea), .screen = contentArea});
     return frame;
 }
 

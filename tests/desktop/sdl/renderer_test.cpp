@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <thread>
 
 #include "desktop/render/picture_file.hpp"
 #include "player/headless_device.hpp"
@@ -25,10 +26,12 @@ struct TestFiles : DiskFiles {
 
     std::optional<std::string> read(Folder folder, std::string_view name) override {
         const auto found = pictures.find(std::string(name));
+        ++reads[std::string(name)];
         return found != pictures.end() ? found->second : DiskFiles::read(folder, name);
     }
 
     std::map<std::string, std::string> pictures;
+    std::map<std::string, int> reads;
 };
 
 class RendererTest : public testing::Test {
@@ -130,6 +133,20 @@ TEST_F(RendererTest, RepaintingWhatChangedGivesTheSamePictureAsPaintingAfresh) {
         fresh.paint(meshes);
         kept.paint(meshes);
         ASSERT_TRUE(kept.read() == fresh.read()) << round;
+    }
+}
+
+TEST_F(RendererTest, ReadsWhatIsAboutToShowOnceAheadWhetherItIsWantedSoonOrLate) {
+    for (const Pixel colour : {kRed, kBlue}) {
+        const std::string file = colour == kRed ? "soon.png" : "late.png";
+        addPicture(file, 64, [&](int, int) { return colour; });
+        const Drawing picture = at(kAll, PictureLook{file});
+        renderer.capture({{100, 100}, {}, {picture}}, {100, 100});
+        EXPECT_EQ(files.reads[file], 1) << file;
+        // Soon, it may still be decoding; late, it is done and waits to be kept.
+        if (colour == kBlue) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(renderer.capture({{100, 100}, {picture}}, {100, 100}).row(50)[50], colour);
+        EXPECT_EQ(files.reads[file], 1) << file;
     }
 }
 
