@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace desktop {
 namespace {
+
+// Resizing is split into bands only when each has at least this much to read and write.
+constexpr std::size_t kPixelsPerBand = 256 * 1024;
+constexpr std::size_t kMostBands = 4;
 
 /// The source pixels from `first` on that make one pixel of the result.
 struct Taps {
@@ -94,15 +99,31 @@ Pixels Pixels::resized(PixelSize size) const {
     for (int x = 0; x < size.width; ++x) across.push_back(tapsFor(x, size_.width, size.width));
 
     Pixels result(size);
-    std::vector<float> line(pitch());
-    for (int y = 0; y < size.height; ++y) {
-        std::ranges::fill(line, 0.f);
-        const Taps down = tapsFor(y, size_.height, size.height);
-        for (int from = down.first; const float weight : down.weights) {
-            addRow(row(from++), weight, line.data());
+    const auto resizeRows = [&](int first, int end) {
+        std::vector<float> line(pitch());
+        for (int y = first; y < end; ++y) {
+            std::ranges::fill(line, 0.f);
+            const Taps down = tapsFor(y, size_.height, size.height);
+            for (int from = down.first; const float weight : down.weights) {
+                addRow(row(from++), weight, line.data());
+            }
+            std::ranges::transform(across, result.row(y).begin(),
+                                   [&](const Taps& taps) { return mix(line.data(), taps); });
         }
-        std::ranges::transform(across, result.row(y).begin(),
-                               [&](const Taps& taps) { return mix(line.data(), taps); });
+    };
+    // A picture as large as the screen is resized in bands side by side, each row on its own.
+    const auto work = static_cast<std::size_t>(size.width) * size.height +
+                      static_cast<std::size_t>(size_.width) * size_.height;
+    const int bands = static_cast<int>(std::clamp<std::size_t>(
+        std::min<std::size_t>(work / kPixelsPerBand, std::thread::hardware_concurrency()), 1,
+        kMostBands));
+    {
+        std::vector<std::jthread> others;
+        for (int band = 1; band < bands; ++band) {
+            others.emplace_back(resizeRows, size.height * band / bands,
+                                size.height * (band + 1) / bands);
+        }
+        resizeRows(0, size.height / bands);
     }
     return result;
 }
