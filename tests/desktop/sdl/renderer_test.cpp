@@ -68,6 +68,16 @@ TEST_F(RendererTest, ShrinksFineDetailToItsAverageWithoutDarkFringes) {
     for (const Pixel pixel : onWhite.row(10)) EXPECT_GE(pixel.red, 254);
 }
 
+TEST(Pixels, ResizesAPictureAsLargeAsTheScreenWithoutAGapBetweenItsBands) {
+    Pixels large({768, 1136});
+    for (int y = 0; y < 1136; ++y) std::ranges::fill(large.row(y), y % 2 ? kLit : kDark);
+    const Pixels resized = large.resized({512, 813});
+    for (int y = 0; y < 813; ++y) {
+        EXPECT_NEAR(resized.row(y)[y % 512].red, 128, 40) << y;
+        EXPECT_EQ(resized.row(y)[y % 512].alpha, 255) << y;
+    }
+}
+
 TEST_F(RendererTest, TakesTheDoubleSizeFileOnlyWhenThePictureIsShownLarge) {
     addPicture("sheet.png", 64, [](int x, int) { return x < 32 ? kLit : kRed; });
     addPicture("sheet@2x.png", 128, [](int x, int) { return x < 64 ? kLit : kBlue; });
