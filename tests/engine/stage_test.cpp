@@ -98,7 +98,7 @@ TEST_F(Input, ATapGoesDownUntilItIsConsumedPastWhatCannotBeTouched) {
     EXPECT_EQ(stage.frame().drawings.size(), 4u);
 }
 
-TEST_F(Flattening, ListsThePicturesThatAClipHidesWithinAScreenOfIt) {
+TEST_F(Flattening, ListsThePicturesThatAClipHidesWithinAScreenAndTheNextFramesOfAnAnimation) {
     const auto window = root.add();
     window->clip = Box{0, 0, 320, 100};
     const auto place = [&](Group& parent, const std::string& file, Vec2 centre) {
@@ -113,6 +113,17 @@ TEST_F(Flattening, ListsThePicturesThatAClipHidesWithinAScreenOfIt) {
     const auto panel = root.add();
     panel->moveTo({0, 600});
     place(*panel, "below.png", {50, 50});
+    const auto animation = root.add();
+    animation->showsChildrenInTurn = true;
+    for (const char* file : {"frame1.png", "frame2.png", "frame3.png"}) {
+        place(*animation, file, {200, 300});
+    }
+    animation->children()[0]->isVisible = false;
+    animation->children()[2]->isVisible = false;
+    for (Group* plain : {&root, &*window}) {
+        place(*plain, "off.png", {200, 50});
+        plain->children().back()->isVisible = false;
+    }
 
     const Frame frame = stage.frame();
     const auto files = [](const std::vector<Drawing>& drawings) {
@@ -122,8 +133,9 @@ TEST_F(Flattening, ListsThePicturesThatAClipHidesWithinAScreenOfIt) {
         }
         return names;
     };
-    EXPECT_THAT(files(frame.drawings), ElementsAre("shown.png"));
-    EXPECT_THAT(files(frame.upcoming), ElementsAre("next.png", "below.png"));
+    EXPECT_THAT(files(frame.drawings), ElementsAre("shown.png", "frame2.png"));
+    EXPECT_THAT(files(frame.upcoming),
+                ElementsAre("next.png", "below.png", "frame1.png", "frame3.png"));
 
     // They do not change the look.
     Frame same = frame;

@@ -15,6 +15,7 @@ struct Setting {
     /// The clip grown by a screen on each side: what lies in it may soon be seen.
     Box near;
     Size screen;
+    bool isInTurn = false;
 };
 
 Box grown(const Box& box, Size by) {
@@ -37,6 +38,7 @@ void addGroup(Frame& frame, Group& group, Setting setting) {
         frame.drawings.push_back({std::move(mark), Box::around({}, group.mask->size),
                                   setting.transform, 1, setting.clip});
     };
+    setting.isInTurn = group.showsChildrenInTurn;
     if (group.mask) addMark(BeginMask{group.mask->file});
     for (const auto& child : group.children()) addObject(frame, *child, setting);
     if (group.mask) addMark(EndMask{});
@@ -44,13 +46,15 @@ void addGroup(Frame& frame, Group& group, Setting setting) {
 
 void addObject(Frame& frame, Object& object, Setting setting) {
     setting.alpha *= std::clamp(object.alpha, 0.0, 1.0);
-    if (!object.isVisible || setting.alpha <= kUnseenAlpha) return;
+    const bool isHidden = !object.isVisible || setting.alpha <= kUnseenAlpha;
+    Group* group = object.asGroup();
+    if (isHidden && (group || !setting.isInTurn)) return;
     setting.transform = setting.transform * object.localTransform();
-    if (Group* group = object.asGroup()) return addGroup(frame, *group, setting);
+    if (group) return addGroup(frame, *group, setting);
 
     const Box box = object.localBounds();
     const Box placed = setting.transform.boxAround(box);
-    if (hasArea(placed.cutTo(setting.clip))) {
+    if (!isHidden && hasArea(placed.cutTo(setting.clip))) {
         if (auto look = object.look()) {
             frame.drawings.push_back(
                 {std::move(*look), box, setting.transform, setting.alpha, setting.clip});

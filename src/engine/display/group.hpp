@@ -23,6 +23,9 @@ public:
     std::optional<Box> clip;
     /// Centred on the group's origin.
     std::optional<Mask> mask;
+    /// Its children show one at a time, as the frames of an animation, so the hidden ones are
+    /// read ahead.
+    bool showsChildrenInTurn = false;
 
     /// Makes a child, on top of the others.
     template <class T = Group, class... Arguments>

@@ -14,6 +14,7 @@ FrameAnimation::FrameAnimation(Factory& factory, const LayoutRecord& record)
       totalDelay_(record.delay),
       loopCount_(record.loop_count) {
     name = record.name;
+    showsChildrenInTurn = true;
     for (int i = 1; i <= numFrames_; ++i) {
         const auto frame = factory.newImage(*this, record.filename + std::to_string(i) + ".png",
                                             {record.width, record.height});
