@@ -92,12 +92,22 @@ PictureLoader::PictureLoader(SpriteCache& cache, engine::Files& files, engine::L
     // The drawing thread decodes too, while it waits.
     const unsigned cores = std::min(std::thread::hardware_concurrency(), kMostThreads);
     for (unsigned i = 1; i < std::max(cores, 2u); ++i) {
-        workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        const auto work = [](void* loader) {
+            static_cast<PictureLoader*>(loader)->work();
+            return 0;
+        };
+        if (SDL_Thread* thread = SDL_CreateThread(work, "pictures", this))
+            workers_.push_back(thread);
     }
 }
 
 PictureLoader::~PictureLoader() {
-    workers_.clear();
+    {
+        const std::scoped_lock lock(mutex_);
+        isStopping_ = true;
+    }
+    wake_.notify_all();
+    for (SDL_Thread* thread : workers_) SDL_WaitThread(thread, nullptr);
 }
 
 void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
@@ -171,9 +181,11 @@ void PictureLoader::finish(const std::vector<SharedJob>& jobs) {
     });
 }
 
-void PictureLoader::work(const std::stop_token& stop) {
+void PictureLoader::work() {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !urgent_.empty() || !ahead_.empty(); })) {
+    while (true) {
+        wake_.wait(lock, [this] { return isStopping_ || !urgent_.empty() || !ahead_.empty(); });
+        if (isStopping_) return;
         SharedJob job = firstWaiting(urgent_);
         if (!job) job = firstWaiting(ahead_);
         if (!job) continue;

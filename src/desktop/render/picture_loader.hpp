@@ -10,8 +10,9 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include <SDL_thread.h>
 
 #include "desktop/render/sprite_cache.hpp"
 #include "engine/device/files.hpp"
@@ -47,7 +48,7 @@ private:
     SharedSprite keep(const Job& job);
     /// Moves what the background has decoded into the cache.
     void keepFinished();
-    void work(const std::stop_token& stop);
+    void work();
     /// The first job that nobody has taken yet. Taken ones are left behind: a job that was to be
     /// decoded ahead is queued again when it is wanted at once.
     static SharedJob firstWaiting(std::deque<SharedJob>& queue);
@@ -64,11 +65,13 @@ private:
     std::set<std::string> readAhead_;
 
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    std::condition_variable wake_;
     std::condition_variable done_;
     std::deque<SharedJob> urgent_;
     std::deque<SharedJob> ahead_;
-    std::vector<std::jthread> workers_;
+    bool isStopping_ = false;
+    /// SDL's own threads, which free what SDL keeps for each thread, such as its last error.
+    std::vector<SDL_Thread*> workers_;
 };
 
 }  // namespace desktop
