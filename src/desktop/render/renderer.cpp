@@ -28,7 +28,7 @@ bool showsOnScreen(const Drawing& drawing) {
     return shown.width() > 0 && shown.height() > 0;
 }
 
-/// Whether it shows or not.
+/// The picture that the drawing needs, whether it shows or not.
 std::optional<PictureRequest> requestFor(const Drawing& drawing, const Transform& view) {
     const engine::Size size = placementOf(drawing, view).pixelSize();
     if (const auto* picture = std::get_if<engine::PictureLook>(&drawing.look)) {

@@ -15,6 +15,7 @@ struct Setting {
     /// The clip grown by a screen on each side: what lies in it may soon be seen.
     Box near;
     Size screen;
+    /// The parent shows its children in turn, so its hidden pictures may show next.
     bool isInTurn = false;
 };
 

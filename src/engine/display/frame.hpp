@@ -85,8 +85,9 @@ struct Frame {
     /// The content area, in content units.
     Size size;
     std::vector<Drawing> drawings;
-    /// Pictures that lie hidden by a clip within a screen of where they would show, as a sliding
-    /// panel or a scrolling list brings them in. They are read ahead, and do not change the look.
+    /// Pictures that may show soon: those that a clip hides within a screen of where they would
+    /// show, as a sliding panel or a scrolling list brings them in, and the hidden frames of an
+    /// animation. They are read ahead, and do not change the look.
     std::vector<Drawing> upcoming;
 
     bool operator==(const Frame& other) const {
