@@ -54,6 +54,7 @@ std::string_view Hands::act(const View& view) {
         {"drag a control", 50, &Hands::dragControl},
         {"drag anywhere", 40, &Hands::dragAnywhere},
         {"carry a thing to its use", 150, &Hands::carryToUse},
+        {"turn up a card", 300, &Hands::playCards},
         {"interrupt a drag", 15, &Hands::interruptDrag},
         {"answer an alert", 1000, &Hands::answerAlert},
         {"type", 800, &Hands::type},
@@ -129,6 +130,11 @@ bool Hands::carryToUse(const View& view) {
     target_ = use.tool;
     player_.swipe(*tool, goal->contentBounds().centre());
     return true;
+}
+
+bool Hands::playCards(const View& view) {
+    target_ = "card_back";
+    return cards_.play(player_, view);
 }
 
 bool Hands::interruptDrag(const View& view) {

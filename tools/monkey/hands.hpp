@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "monkey/cards.hpp"
 #include "monkey/report.hpp"
 #include "monkey/view.hpp"
 
@@ -31,6 +32,7 @@ private:
     bool dragControl(const View& view);
     bool dragAnywhere(const View& view);
     bool carryToUse(const View& view);
+    bool playCards(const View& view);
     bool interruptDrag(const View& view);
     bool answerAlert(const View& view);
     bool type(const View& view);
@@ -50,6 +52,7 @@ private:
     Random& dice_;
     Callback onLaunch_;
     Tally uses_;
+    CardMemory cards_;
     std::string target_;
 };
 

@@ -12,6 +12,8 @@ namespace {
 
 /// On average, in actions: how long the monkey may stay wherever it has got to.
 constexpr int kLongestOuting = 120;
+/// The same in a game, which is then sat out to its end: few games end while the monkey taps.
+constexpr int kLongestGame = 15;
 
 /// One device for each of the five content areas.
 DeviceOptions deviceFor(std::uint64_t seed) {
@@ -86,7 +88,7 @@ void Round::checkAlways(const View& view) {
 bool Round::isInspectionDue(const View& view) {
     if (isCalm(player_, view)) return wasAway_ && dice_.between(1, 2) == 1;
     wasAway_ |= !view.room() || !player_.stage().scenes.isChanging();
-    return dice_.between(1, kLongestOuting) == 1;
+    return dice_.between(1, view.room() ? kLongestOuting : kLongestGame) == 1;
 }
 
 }  // namespace monkey
