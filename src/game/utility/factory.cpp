@@ -144,16 +144,6 @@ Handle<Text> Factory::newText(Group& parent, std::string text, double size, Vec2
     return label;
 }
 
-Handle<Text> Factory::newOutlinedText(Group& parent, std::string text, double size, Vec2 position) {
-    const auto label = stage.newText(parent, std::move(text),
-                                     {.size = size,
-                                      .color = kWhite,
-                                      .outlineWidth = kOutlineShare * size,
-                                      .outline = palette::kInk});
-    label->moveTo(position);
-    return label;
-}
-
 Handle<Rect> Factory::newUnseenRect(Group& parent, Size size, Vec2 position) {
     const auto rect = parent.add<Rect>(size);
     rect->alpha = kUnseenAlpha;

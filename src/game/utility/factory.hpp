@@ -33,8 +33,6 @@ public:
     /// In "Arial"; `size` is in content units.
     Handle<Text> newText(Group& parent, std::string text, double size, Vec2 position = {},
                          Color color = palette::kInk);
-    /// White with an ink outline, which can be read over any wallpaper.
-    Handle<Text> newOutlinedText(Group& parent, std::string text, double size, Vec2 position = {});
     /// Takes input and has a box, but is not drawn. `size` is in content units.
     Handle<Rect> newUnseenRect(Group& parent, Size size, Vec2 position = {});
 
