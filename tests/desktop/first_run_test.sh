@@ -3,29 +3,14 @@
 # given: the eight tutorial pages, the pet's name, a walk to the market, a bowl of cereal bought
 # and fed. The saved files must then say so. Positions are those of the default 500 x 800 window.
 set -u
-game=$1
-home=$(mktemp -d)
-data="$home/data"
-pid=
-trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null; rm -rf "$home"' EXIT
+. "$(dirname "$0")/real_game.sh"
 
-fail() {
-    echo "FAILED: $1"
-    cat "$home/game.log"
-    exit 1
-}
-
-# With an empty PATH the game finds no programs, so it schedules nothing on the real desktop.
-env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$home" SDL_AUDIODRIVER=dummy \
-    PATH="$home" "$game" --data-dir "$data" 2>"$home/game.log" &
+quillop 2>"$home/game.log" &
 pid=$!
 
 window=$(xdotool search --sync --onlyvisible --name Quillop | head -n 1)
 [ -n "$window" ] || fail "the window opens"
-until [ -f "$data/bedroom.json" ]; do
-    kill -0 "$pid" || fail "it starts"
-    sleep 0.1
-done
+await_first_save
 sleep 2
 
 click() {
