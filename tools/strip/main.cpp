@@ -8,22 +8,22 @@
 #include <iostream>
 #include <sstream>
 
-#include "desktop/render/picture_file.hpp"
+#include "platform/render/picture_file.hpp"
 
 namespace {
 
-constexpr desktop::Pixel kPaper{.blue = 0xf0, .green = 0xfa, .red = 0xff, .alpha = 255};
+constexpr platform::Pixel kPaper{.blue = 0xf0, .green = 0xfa, .red = 0xff, .alpha = 255};
 
-desktop::Pixels load(const std::string& path) {
+platform::Pixels load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
-    desktop::Pixels pixels = desktop::decodePicture(bytes.str());
+    platform::Pixels pixels = platform::decodePicture(bytes.str());
     if (pixels.isEmpty()) throw std::runtime_error("Cannot read " + path);
     return pixels;
 }
 
-desktop::Pixels cropped(const desktop::Pixels& pixels, const std::vector<int>& crop) {
+platform::Pixels cropped(const platform::Pixels& pixels, const std::vector<int>& crop) {
     const SDL_Rect wanted{crop[0], crop[1], crop[2], crop[3]}, bounds = pixels.bounds();
     SDL_Rect area;
     if (!SDL_IntersectRect(&wanted, &bounds, &area))
@@ -31,31 +31,31 @@ desktop::Pixels cropped(const desktop::Pixels& pixels, const std::vector<int>& c
     return pixels.cut(area);
 }
 
-desktop::Pixels atHeight(const desktop::Pixels& pixels, int height) {
+platform::Pixels atHeight(const platform::Pixels& pixels, int height) {
     const auto [width, from] = pixels.size();
     return pixels.resized({static_cast<int>(std::lround(1.0 * width * height / from)), height});
 }
 
-void place(const desktop::Pixels& picture, desktop::Pixels& sheet, int left, int top) {
+void place(const platform::Pixels& picture, platform::Pixels& sheet, int left, int top) {
     for (int y = 0; y < picture.size().height; ++y) {
         std::ranges::copy(picture.row(y), sheet.row(top + y).begin() + left);
     }
 }
 
-desktop::Pixels strip(const std::vector<std::string>& paths, const std::vector<int>& crop,
-                      int height, int gap) {
-    std::vector<desktop::Pixels> pictures;
+platform::Pixels strip(const std::vector<std::string>& paths, const std::vector<int>& crop,
+                       int height, int gap) {
+    std::vector<platform::Pixels> pictures;
     int width = gap;
     for (const std::string& path : paths) {
-        desktop::Pixels picture = load(path);
+        platform::Pixels picture = load(path);
         if (!crop.empty()) picture = cropped(picture, crop);
         pictures.push_back(atHeight(picture, height));
         width += pictures.back().size().width + gap;
     }
-    desktop::Pixels sheet({width, height + 2 * gap});
+    platform::Pixels sheet({width, height + 2 * gap});
     std::ranges::fill(sheet.all(), kPaper);
     int left = gap;
-    for (const desktop::Pixels& picture : pictures) {
+    for (const platform::Pixels& picture : pictures) {
         place(picture, sheet, left, gap);
         left += picture.size().width + gap;
     }
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
 
     try {
         const auto bytes =
-            desktop::encodePicture(strip(in, crop, height, gap), desktop::PictureFormat::png);
+            platform::encodePicture(strip(in, crop, height, gap), platform::PictureFormat::png);
         if (!bytes || !(std::ofstream(out, std::ios::binary) << *bytes)) {
             throw std::runtime_error("Cannot write " + out);
         }

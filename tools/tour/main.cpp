@@ -11,8 +11,8 @@ void run(const std::filesystem::path& folder, player::DeviceOptions options,
     std::filesystem::create_directories(folder);
     player::RecordingLog log;
     desktop::DiskFiles files(player::builtResources(), folder, log);
-    auto window = desktop::Window::offscreen();
-    desktop::Renderer renderer(window, files, log);
+    auto window = platform::Window::offscreen();
+    platform::Renderer renderer(window, files, log);
     options.fonts = &renderer.fonts();
 
     tour::PhotoTour tour(renderer, folder, options);

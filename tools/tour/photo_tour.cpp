@@ -3,7 +3,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "desktop/render/picture_file.hpp"
+#include "platform/render/picture_file.hpp"
 
 namespace tour {
 namespace {
@@ -40,9 +40,9 @@ void PhotoTour::write(const std::string& name, const Frame& frame, double zoom) 
     const auto pixels = [zoom](double units) {
         return static_cast<int>(std::lround(units * zoom));
     };
-    const auto bytes = desktop::encodePicture(
+    const auto bytes = platform::encodePicture(
         renderer_.capture(frame, {pixels(frame.size.width), pixels(frame.size.height)}),
-        desktop::PictureFormat::png);
+        platform::PictureFormat::png);
     const auto path = folder_ / (name + ".png");
     if (!bytes || !(std::ofstream(path, std::ios::binary) << *bytes)) {
         throw std::runtime_error("Cannot write " + path.string());

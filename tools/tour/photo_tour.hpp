@@ -3,14 +3,14 @@
 
 #include <filesystem>
 
-#include "desktop/render/renderer.hpp"
+#include "platform/render/renderer.hpp"
 #include "tour/tour.hpp"
 
 namespace tour {
 
 class PhotoTour : public Tour {
 public:
-    PhotoTour(desktop::Renderer& renderer, std::filesystem::path folder, DeviceOptions options)
+    PhotoTour(platform::Renderer& renderer, std::filesystem::path folder, DeviceOptions options)
         : Tour(std::move(options)), renderer_(renderer), folder_(std::move(folder)) {}
 
     void shoot(const std::string& name) override;
@@ -20,7 +20,7 @@ public:
 private:
     void write(const std::string& name, const Frame& frame, double zoom);
 
-    desktop::Renderer& renderer_;
+    platform::Renderer& renderer_;
     std::filesystem::path folder_;
 };
 

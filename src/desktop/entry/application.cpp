@@ -14,12 +14,12 @@ Application::Application(const Options& options, Launcher& launcher, engine::Log
       game_(machine_.device(), settings_),
       loop_(window_, machine_.renderer(), machine_.audio(), game_.stage()) {}
 
-Window Application::openWindow(const Options& options) const {
+platform::Window Application::openWindow(const Options& options) const {
     if (lock_.isRefused()) {
         throw std::runtime_error("Another game is already running on " +
                                  options.dataFolder.string());
     }
-    return Window::onDesktop(options.window);
+    return platform::Window::onDesktop(options.window);
 }
 
 }  // namespace desktop

@@ -3,9 +3,9 @@
 
 #include "desktop/entry/options.hpp"
 #include "desktop/sdl/machine.hpp"
-#include "desktop/sdl/main_loop.hpp"
 #include "desktop/system/folder_lock.hpp"
 #include "game/main/game.hpp"
+#include "platform/sdl/main_loop.hpp"
 
 namespace desktop {
 
@@ -14,19 +14,19 @@ public:
     /// Throws when the game cannot start. The launcher and log outlive it.
     Application(const Options& options, Launcher& launcher, engine::Log& log);
 
-    MainLoop& loop() { return loop_; }
-    Renderer& renderer() { return machine_.renderer(); }
+    platform::MainLoop& loop() { return loop_; }
+    platform::Renderer& renderer() { return machine_.renderer(); }
     game::Game& game() { return game_; }
 
 private:
-    Window openWindow(const Options& options) const;
+    platform::Window openWindow(const Options& options) const;
 
     game::Settings settings_;
     FolderLock lock_;
-    Window window_;
+    platform::Window window_;
     Machine machine_;
     game::Game game_;
-    MainLoop loop_;
+    platform::MainLoop loop_;
 };
 
 }  // namespace desktop

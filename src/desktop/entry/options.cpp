@@ -40,11 +40,11 @@ std::optional<std::filesystem::path> folderIn(const std::string& text) {
     return folder.has_filename() ? folder : folder.parent_path();
 }
 
-std::optional<PixelSize> windowSizeIn(std::string_view text) {
+std::optional<platform::PixelSize> windowSizeIn(std::string_view text) {
     const std::size_t cross = text.find('x');
     if (cross == text.npos) return std::nullopt;
-    const PixelSize size{numberIn<int>(text.substr(0, cross)).value_or(0),
-                         numberIn<int>(text.substr(cross + 1)).value_or(0)};
+    const platform::PixelSize size{numberIn<int>(text.substr(0, cross)).value_or(0),
+                                   numberIn<int>(text.substr(cross + 1)).value_or(0)};
     const auto [shorter, longer] = std::minmax(size.width, size.height);
     return shorter >= kSmallestSide && longer <= kLargestSide ? std::optional(size) : std::nullopt;
 }

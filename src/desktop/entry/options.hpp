@@ -7,13 +7,13 @@
 #include <string>
 #include <variant>
 
-#include "desktop/render/pixels.hpp"
+#include "platform/render/pixels.hpp"
 
 namespace desktop {
 
 struct Options {
     std::filesystem::path dataFolder;
-    std::optional<PixelSize> window;
+    std::optional<platform::PixelSize> window;
     std::string device = "desktop";
     std::uint64_t seed = 0;
     std::filesystem::path settingsFile;

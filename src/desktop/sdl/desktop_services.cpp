@@ -1,6 +1,6 @@
 #include "desktop/sdl/desktop_services.hpp"
 
-#include "desktop/render/picture_file.hpp"
+#include "platform/render/picture_file.hpp"
 
 namespace desktop {
 namespace {
@@ -26,10 +26,10 @@ bool DesktopServices::savePicture(const engine::Frame& picture, std::string_view
 }
 
 std::optional<std::string> DesktopServices::photograph(const engine::Frame& picture) {
-    const PixelSize size{static_cast<int>(picture.size.width * kPhotoScale),
-                         static_cast<int>(picture.size.height * kPhotoScale)};
+    const platform::PixelSize size{static_cast<int>(picture.size.width * kPhotoScale),
+                                   static_cast<int>(picture.size.height * kPhotoScale)};
     if (size.width <= 0 || size.height <= 0) return std::nullopt;
-    return encodePicture(renderer_.capture(picture, size), PictureFormat::jpeg);
+    return platform::encodePicture(renderer_.capture(picture, size), platform::PictureFormat::jpeg);
 }
 
 }  // namespace desktop

@@ -1,16 +1,16 @@
 // Links, mail and photos on the Linux desktop.
 #pragma once
 
-#include "desktop/render/renderer.hpp"
 #include "desktop/system/album.hpp"
 #include "desktop/system/disk_files.hpp"
 #include "desktop/system/opener.hpp"
+#include "platform/render/renderer.hpp"
 
 namespace desktop {
 
 class DesktopServices : public engine::NativeServices {
 public:
-    DesktopServices(Renderer& renderer, DiskFiles& files, Opener& opener, Album& album)
+    DesktopServices(platform::Renderer& renderer, DiskFiles& files, Opener& opener, Album& album)
         : renderer_(renderer), files_(files), opener_(opener), album_(album) {}
 
     void openUrl(std::string_view url) override { opener_.openUrl(url); }
@@ -21,7 +21,7 @@ public:
 private:
     std::optional<std::string> photograph(const engine::Frame& picture);
 
-    Renderer& renderer_;
+    platform::Renderer& renderer_;
     DiskFiles& files_;
     Opener& opener_;
     Album& album_;

@@ -4,7 +4,8 @@
 
 namespace desktop {
 
-Machine::Machine(const MachineSetup& setup, Window& window, Launcher& launcher, engine::Log& log)
+Machine::Machine(const MachineSetup& setup, platform::Window& window, Launcher& launcher,
+                 engine::Log& log)
     : random_(setup.seed),
       files_(resourceFolder(), setup.dataFolder, log),
       audio_(files_, log),

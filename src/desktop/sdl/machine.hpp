@@ -2,10 +2,10 @@
 #pragma once
 
 #include "desktop/sdl/desktop_services.hpp"
-#include "desktop/sdl/mixer_audio.hpp"
 #include "desktop/system/stand_ins/stand_in_networks.hpp"
 #include "desktop/system/system_clock.hpp"
 #include "desktop/system/systemd_notifier.hpp"
+#include "platform/sdl/mixer_audio.hpp"
 
 namespace desktop {
 
@@ -18,18 +18,19 @@ struct MachineSetup {
 /// The window, launcher and log outlive it.
 class Machine {
 public:
-    Machine(const MachineSetup& setup, Window& window, Launcher& launcher, engine::Log& log);
+    Machine(const MachineSetup& setup, platform::Window& window, Launcher& launcher,
+            engine::Log& log);
 
     engine::Device& device() { return device_; }
-    Renderer& renderer() { return renderer_; }
-    MixerAudio& audio() { return audio_; }
+    platform::Renderer& renderer() { return renderer_; }
+    platform::MixerAudio& audio() { return audio_; }
 
 private:
     SystemClock clock_;
     engine::SeededRandom random_;
     DiskFiles files_;
-    MixerAudio audio_;
-    Renderer renderer_;
+    platform::MixerAudio audio_;
+    platform::Renderer renderer_;
     SystemdNotifier notifier_;
     Opener opener_;
     Album album_;

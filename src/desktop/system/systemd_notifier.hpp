@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "desktop/system/launcher.hpp"
-#include "desktop/system/worker.hpp"
 #include "engine/device/device.hpp"
+#include "platform/worker.hpp"
 
 namespace desktop {
 
@@ -24,7 +24,7 @@ private:
     Launcher& launcher_;
     engine::Log& log_;
     std::string unitPrefix_;
-    Worker worker_;
+    platform::Worker worker_;
 };
 
 }  // namespace desktop

@@ -19,7 +19,7 @@ auto parse(std::vector<const char*> arguments) {
 TEST(Options, AreReadWithOneSpellingOfTheDataFolder) {
     const auto options =
         std::get<Options>(parse({"--window", "640x1136", "--seed", "7", "--data-dir", "a/../b/"}));
-    EXPECT_EQ(options.window, (PixelSize{640, 1136}));
+    EXPECT_EQ(options.window, (platform::PixelSize{640, 1136}));
     EXPECT_EQ(options.seed, 7u);
     EXPECT_EQ(options.dataFolder.string(), (std::filesystem::current_path() / "b").string());
 }

@@ -45,7 +45,7 @@ struct Run {
 
 class WindowTour : public tour::Tour {
 public:
-    explicit WindowTour(desktop::Renderer& renderer)
+    explicit WindowTour(platform::Renderer& renderer)
         : Tour({.fonts = &renderer.fonts()}), renderer_(renderer) {}
 
     void shoot(const std::string&) override { renderer_.present(view()); }
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    desktop::Renderer& renderer_;
+    platform::Renderer& renderer_;
 };
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "bench/gauges.hpp"
 #include "bench/probes.hpp"
-#include "desktop/render/renderer.hpp"
 #include "game/data/wardrobe_catalogue.hpp"
+#include "platform/render/renderer.hpp"
 #include "player/player.hpp"
 
 namespace bench {
@@ -77,7 +77,7 @@ struct Cost {
     double slowestRaster = 0;
 };
 
-Cost open(const Route& route, desktop::Renderer& renderer) {
+Cost open(const Route& route, platform::Renderer& renderer) {
     Player player({.fonts = &renderer.fonts()});
     player.start();
     player.walkTo(route.room);
@@ -109,10 +109,10 @@ Cost open(const Route& route, desktop::Renderer& renderer) {
 void probeOpenings(const std::filesystem::path& saves) {
     RecordingLog log;
     desktop::DiskFiles files(builtResources(), saves, log);
-    auto window = desktop::Window::onDesktop({{500, 800}});
+    auto window = platform::Window::onDesktop({{500, 800}});
     for (const Route& route : allRoutes()) {
         // It knows only the pictures of the screen before.
-        desktop::Renderer renderer(window, files, log);
+        platform::Renderer renderer(window, files, log);
         const std::string name = fmt::format("{}>{}", route.room.key, fmt::join(route.taps, ">"));
         report("first opening of " + name, open(route, renderer).ownWork);
         const Cost again = open(route, renderer);

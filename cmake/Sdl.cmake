@@ -1,0 +1,21 @@
+# `sdl_libraries`: SDL2 with its image, mixer and ttf libraries. The desktop takes Debian's through
+# pkg-config; the browser build links the static ones that scripts/web-libs.sh made.
+if(TARGET sdl_libraries)
+  return()
+endif()
+
+add_library(sdl_libraries INTERFACE)
+if(EMSCRIPTEN)
+  find_package(SDL2 REQUIRED CONFIG)
+  find_package(SDL2_image REQUIRED CONFIG)
+  find_package(SDL2_mixer REQUIRED CONFIG)
+  find_package(SDL2_ttf REQUIRED CONFIG)
+  find_package(Freetype REQUIRED)
+  target_link_libraries(sdl_libraries INTERFACE SDL2_image::SDL2_image-static
+                        SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static
+                        Freetype::Freetype)
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.26 SDL2_image SDL2_mixer SDL2_ttf)
+  target_link_libraries(sdl_libraries INTERFACE PkgConfig::SDL)
+endif()

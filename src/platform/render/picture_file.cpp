@@ -1,0 +1,61 @@
+#include "platform/render/picture_file.hpp"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+void premultiply(Pixels& pixels) {
+    for (Pixel& pixel : pixels.all()) {
+        if (pixel.alpha == 255) continue;
+        pixel = {weighted(pixel.blue, pixel.alpha), weighted(pixel.green, pixel.alpha),
+                 weighted(pixel.red, pixel.alpha), pixel.alpha};
+    }
+}
+
+}  // namespace
+
+Pixels decodePicture(std::string_view bytes) {
+    const Surface decoded(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (!decoded) return {};
+    Pixels pixels({decoded->w, decoded->h});
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(pixels).get(), nullptr);
+    premultiply(pixels);
+    return pixels;
+}
+
+std::optional<PixelSize> pngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    Uint32 sides[2];
+    std::memcpy(sides, bytes.data() + 16, sizeof sides);
+    return PixelSize{static_cast<int>(SDL_SwapBE32(sides[0])),
+                     static_cast<int>(SDL_SwapBE32(sides[1]))};
+}
+
+std::optional<std::string> encodePicture(const Pixels& pixels, PictureFormat format) {
+    // Room for a picture that does not compress at all, and for the file's headers.
+    std::string bytes(pixels.all().size_bytes() * 9 / 8 + 4096, '\0');
+    const Owned<SDL_RWops, SDL_RWclose> stream(
+        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    const Surface surface = surfaceOver(pixels);
+    const int status = format == PictureFormat::png
+                           ? IMG_SavePNG_RW(surface.get(), stream.get(), SDL_FALSE)
+                           : IMG_SaveJPG_RW(surface.get(), stream.get(), SDL_FALSE, kJpegQuality);
+    if (status != 0) return std::nullopt;
+    bytes.resize(SDL_RWtell(stream.get()));
+    return bytes;
+}
+
+Surface surfaceOver(const Pixels& pixels) {
+    const auto [width, height] = pixels.size();
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(pixels.all().data()), width, height, 32, pixels.pitch(), kPixelFormat));
+}
+
+}  // namespace platform

@@ -1,0 +1,238 @@
+#include "platform/render/picture_loader.hpp"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "platform/render/picture_file.hpp"
+
+namespace platform {
+namespace {
+
+// Textures come in a few sizes for each doubling, so a picture that pulses keeps its texture.
+constexpr double kLevelsPerDoubling = 3;
+constexpr double kSmallestSide = 8;
+constexpr double kLargestSide = 4096;
+// A file is stretched this much before its double-size copy is worth decoding.
+constexpr double kTolerableStretch = 1.1;
+constexpr unsigned kMostThreads = 6;
+
+int levelFor(double side) {
+    const double steps = std::log2(std::clamp(side, kSmallestSide, kLargestSide));
+    return static_cast<int>(
+        std::lround(std::exp2(std::ceil(steps * kLevelsPerDoubling - 0.01) / kLevelsPerDoubling)));
+}
+
+PixelSize levelFor(engine::Size size) {
+    return {levelFor(size.width), levelFor(size.height)};
+}
+
+std::string keyOf(const PictureRequest& request) {
+    const PixelSize level = levelFor(request.shownSize);
+    std::string key = fmt::format("picture {} {} {}", level.width, level.height, request.file);
+    if (const auto& box = request.source) {
+        key += fmt::format(" {} {} {} {}", box->xMin, box->yMin, box->xMax, box->yMax);
+    }
+    return key;
+}
+
+bool isTooCoarse(std::string_view bytes, const PictureRequest& request) {
+    const auto size = pngSize(bytes);
+    if (!size) return false;
+    const auto shown =
+        request.source.value_or(engine::Box{0, 0, 1. * size->width, 1. * size->height});
+    const PixelSize level = levelFor(request.shownSize);
+    return level.width > shown.width() * kTolerableStretch ||
+           level.height > shown.height() * kTolerableStretch;
+}
+
+std::string doubleSizeName(std::string_view file) {
+    return fmt::format("{}@2x.png", file.substr(0, file.rfind('.')));
+}
+
+Pixels partOf(const Pixels& pixels, const engine::Box& source, int density) {
+    const auto at = [&](double length) { return static_cast<int>(std::lround(length * density)); };
+    const SDL_Rect bounds = pixels.bounds();
+    SDL_Rect area{at(source.xMin), at(source.yMin), at(source.width()), at(source.height())};
+    return SDL_IntersectRect(&area, &bounds, &area) ? pixels.cut(area) : Pixels();
+}
+
+}  // namespace
+
+struct PictureLoader::Job {
+    enum class State { waiting, running, done };
+
+    std::string file;
+    std::optional<engine::Box> source;
+    engine::Size shownSize;
+    std::string key;
+    std::string bytes;
+    int density = 1;
+    std::optional<Cutout> result;
+    /// Guarded by the loader's mutex.
+    State state = State::waiting;
+
+    void decode() {
+        Pixels pixels = decodePicture(bytes);
+        bytes = {};
+        if (source) pixels = partOf(pixels, *source, density);
+        if (pixels.isEmpty()) return;
+        const PixelSize level = levelFor(shownSize);
+        result = Cutout::of(pixels.resized({std::min(level.width, pixels.size().width),
+                                            std::min(level.height, pixels.size().height)}));
+    }
+};
+
+PictureLoader::PictureLoader(SpriteCache& cache, engine::Files& files, engine::Log& log)
+    : cache_(cache), files_(files), log_(log) {
+    IMG_Init(IMG_INIT_PNG);  // The first decoder would do it, but not safely beside others.
+    // The drawing thread decodes too, while it waits.
+    const unsigned cores = std::min(std::thread::hardware_concurrency(), kMostThreads);
+    for (unsigned i = 1; i < std::max(cores, 2u); ++i) {
+        const auto work = [](void* loader) {
+            static_cast<PictureLoader*>(loader)->work();
+            return 0;
+        };
+        if (SDL_Thread* thread = SDL_CreateThread(work, "pictures", this))
+            workers_.push_back(thread);
+    }
+}
+
+PictureLoader::~PictureLoader() {
+    {
+        const std::scoped_lock lock(mutex_);
+        isStopping_ = true;
+    }
+    wake_.notify_all();
+    for (SDL_Thread* thread : workers_) SDL_WaitThread(thread, nullptr);
+}
+
+void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
+                            const std::vector<PictureRequest>& upcoming) {
+    keepFinished();
+    std::vector<SharedJob> jobs;
+    std::set<std::string> planned;
+    for (const PictureRequest& request : requests) {
+        std::string key = keyOf(request);
+        if (cache_.find(key) || !planned.insert(key).second) continue;
+        SharedJob& job = started_[key];
+        if (!job) job = read(request, key);
+        jobs.push_back(job);
+    }
+    if (!jobs.empty()) {
+        {
+            const std::scoped_lock lock(mutex_);
+            urgent_.insert(urgent_.end(), jobs.begin(), jobs.end());
+        }
+        wake_.notify_all();
+        finish(jobs);
+        for (const SharedJob& job : jobs) {
+            keep(*job);
+            started_.erase(job->key);
+        }
+    }
+
+    std::vector<SharedJob> ahead;
+    for (const PictureRequest& request : upcoming) {
+        std::string key = keyOf(request);
+        if (started_.contains(key) || readAhead_.contains(key) || cache_.find(key)) continue;
+        readAhead_.insert(key);
+        ahead.push_back(started_[key] = read(request, key));
+    }
+    if (ahead.empty()) return;
+    {
+        const std::scoped_lock lock(mutex_);
+        ahead_.insert(ahead_.end(), ahead.begin(), ahead.end());
+    }
+    wake_.notify_all();
+}
+
+SharedSprite PictureLoader::load(const PictureRequest& request) {
+    const std::string key = keyOf(request);
+    if (auto sprite = cache_.find(key)) return sprite;
+    prepare({request});
+    return cache_.find(key);
+}
+
+PictureLoader::SharedJob PictureLoader::firstWaiting(std::deque<SharedJob>& queue) {
+    while (!queue.empty()) {
+        SharedJob job = std::move(queue.front());
+        queue.pop_front();
+        if (job->state == Job::State::waiting) return job;
+    }
+    return nullptr;
+}
+
+void PictureLoader::finish(const std::vector<SharedJob>& jobs) {
+    std::unique_lock lock(mutex_);
+    while (SharedJob job = firstWaiting(urgent_)) {
+        job->state = Job::State::running;
+        lock.unlock();
+        job->decode();
+        lock.lock();
+        job->state = Job::State::done;
+    }
+    done_.wait(lock, [&] {
+        return std::ranges::all_of(
+            jobs, [](const SharedJob& job) { return job->state == Job::State::done; });
+    });
+}
+
+void PictureLoader::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return isStopping_ || !urgent_.empty() || !ahead_.empty(); });
+        if (isStopping_) return;
+        SharedJob job = firstWaiting(urgent_);
+        if (!job) job = firstWaiting(ahead_);
+        if (!job) continue;
+        job->state = Job::State::running;
+        lock.unlock();
+        job->decode();
+        lock.lock();
+        job->state = Job::State::done;
+        done_.notify_all();
+    }
+}
+
+void PictureLoader::keepFinished() {
+    std::vector<SharedJob> finished;
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& [key, job] : started_) {
+            if (job->state == Job::State::done) finished.push_back(job);
+        }
+    }
+    for (const SharedJob& job : finished) {
+        keep(*job);
+        started_.erase(job->key);
+    }
+}
+
+PictureLoader::SharedJob PictureLoader::read(const PictureRequest& request,
+                                             const std::string& key) {
+    auto job = std::make_shared<Job>(Job{.file = std::string(request.file),
+                                         .source = request.source,
+                                         .shownSize = request.shownSize,
+                                         .key = key});
+    job->bytes = files_.read(engine::Folder::resources, request.file).value_or("");
+    if (isTooCoarse(job->bytes, request)) {
+        if (auto finer = files_.read(engine::Folder::resources, doubleSizeName(request.file))) {
+            job->bytes = std::move(*finer);
+            job->density = 2;
+        }
+    }
+    return job;
+}
+
+SharedSprite PictureLoader::keep(const Job& job) {
+    if (!job.result && reported_.emplace(job.file).second) {
+        log_.error(fmt::format("Cannot load the picture {}", job.file));
+    }
+    return job.result ? cache_.add(job.key, *job.result) : cache_.add(job.key, {});
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// Turns picture files into sprites of about the size at which they are shown. SDL has no mipmaps,
+// so a texture much larger than its place on the screen would look jagged.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL_thread.h>
+
+#include "engine/device/files.hpp"
+#include "engine/device/log.hpp"
+#include "platform/render/sprite_cache.hpp"
+
+namespace platform {
+
+struct PictureRequest {
+    std::string_view file;
+    /// The part wanted, in the file's own pixels; all of it when absent.
+    std::optional<engine::Box> source;
+    /// Its size on the screen, in pixels.
+    engine::Size shownSize;
+};
+
+class PictureLoader {
+public:
+    PictureLoader(SpriteCache& cache, engine::Files& files, engine::Log& log);
+    ~PictureLoader();
+
+    /// Decodes the requested pictures that are not in the cache, side by side on the machine's
+    /// cores, and starts decoding the upcoming ones in the background, for a later frame.
+    void prepare(const std::vector<PictureRequest>& requests,
+                 const std::vector<PictureRequest>& upcoming = {});
+    /// A picture that cannot be read gives an empty sprite, and is logged the first time.
+    SharedSprite load(const PictureRequest& request);
+
+private:
+    struct Job;
+    using SharedJob = std::shared_ptr<Job>;
+
+    SharedJob read(const PictureRequest& request, const std::string& key);
+    SharedSprite keep(const Job& job);
+    /// Moves what the background has decoded into the cache.
+    void keepFinished();
+    void work();
+    /// The first job that nobody has taken yet. Taken ones are left behind: a job that was to be
+    /// decoded ahead is queued again when it is wanted at once.
+    static SharedJob firstWaiting(std::deque<SharedJob>& queue);
+    /// Runs or waits for each of them.
+    void finish(const std::vector<SharedJob>& jobs);
+
+    SpriteCache& cache_;
+    engine::Files& files_;
+    engine::Log& log_;
+    std::set<std::string> reported_;
+    /// By key, those not yet in the cache.
+    std::map<std::string, SharedJob> started_;
+    /// Keys decoded ahead once, so that a picture the cache drops is not decoded ahead again.
+    std::set<std::string> readAhead_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::deque<SharedJob> urgent_;
+    std::deque<SharedJob> ahead_;
+    bool isStopping_ = false;
+    /// SDL's own threads, which free what SDL keeps for each thread, such as its last error.
+    std::vector<SDL_Thread*> workers_;
+};
+
+}  // namespace platform

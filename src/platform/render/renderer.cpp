@@ -1,0 +1,182 @@
+#include "platform/render/renderer.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+using engine::Drawing;
+using engine::Transform;
+using engine::Vec2;
+
+// Sprites may take as much memory as this many pictures of the whole canvas, within limits.
+constexpr std::size_t kCachedScreens = 24;
+constexpr std::size_t kSmallestCache = 32 << 20;
+constexpr std::size_t kLargestCache = 256 << 20;
+// A text that grows or shrinks is drawn again at every step of this ratio.
+constexpr double kTextScaleStep = 1.01;
+
+Placement placementOf(const Drawing& drawing, const Transform& view) {
+    return {drawing.box, view * drawing.transform};
+}
+
+bool showsOnScreen(const Drawing& drawing) {
+    const engine::Box shown = drawing.transform.boxAround(drawing.box).cutTo(drawing.clip);
+    return shown.width() > 0 && shown.height() > 0;
+}
+
+/// The picture that the drawing needs, whether it shows or not.
+std::optional<PictureRequest> requestFor(const Drawing& drawing, const Transform& view) {
+    const engine::Size size = placementOf(drawing, view).pixelSize();
+    if (const auto* picture = std::get_if<engine::PictureLook>(&drawing.look)) {
+        return PictureRequest{picture->file, picture->source, size};
+    }
+    if (const auto* mask = std::get_if<engine::BeginMask>(&drawing.look)) {
+        return PictureRequest{mask->file, std::nullopt, size};
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureRequest> pictureOf(const Drawing& drawing, const Transform& view) {
+    return showsOnScreen(drawing) ? requestFor(drawing, view) : std::nullopt;
+}
+
+Mesh::Role roleOf(const engine::Look& look) {
+    if (std::holds_alternative<engine::BeginMask>(look)) return Mesh::Role::beginMask;
+    return std::holds_alternative<engine::EndMask>(look) ? Mesh::Role::endMask
+                                                         : Mesh::Role::drawing;
+}
+
+double textScaleFor(double scale) {
+    return std::pow(kTextScaleStep, std::round(std::log(scale) / std::log(kTextScaleStep)));
+}
+
+std::string keyOf(const engine::TextLook& look, Vec2 scale) {
+    const engine::TextStyle& style = look.style;
+    const auto rgb = [](engine::Color color) {
+        return color.red << 16 | color.green << 8 | color.blue;
+    };
+    return fmt::format("text {} {} {} {} {} {} {} {} {}", scale.x, scale.y, style.font, style.size,
+                       rgb(style.color), style.wrapWidth, style.outlineWidth, rgb(style.outline),
+                       look.text);
+}
+
+}  // namespace
+
+SDL_Rect letterbox(engine::Size content, PixelSize screen) {
+    const double scale = std::min(screen.width / content.width, screen.height / content.height);
+    const int width = std::max(1, static_cast<int>(std::lround(content.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(content.height * scale)));
+    return {(screen.width - width) / 2, (screen.height - height) / 2, width, height};
+}
+
+Renderer::Renderer(Window& window, engine::Files& files, engine::Log& log)
+    : window_(window),
+      sprites_(window.renderer()),
+      pictures_(sprites_, files, log),
+      typesetter_(files, log) {}
+
+void Renderer::prepare(const engine::Frame& frame) {
+    const SDL_Rect area = letterbox(frame.size, window_.pixelSize());
+    meshesOf(frame, {area.w, area.h});
+}
+
+void Renderer::present(const engine::Frame& frame) {
+    SDL_Renderer& renderer = window_.renderer();
+    const SDL_Rect area = letterbox(frame.size, window_.pixelSize());
+    const PixelSize size{area.w, area.h};
+    if (!screen_ || screen_->size() != size) screen_.emplace(renderer, size);
+    paint(*screen_, frame);
+
+    if (size != window_.pixelSize()) {
+        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+        SDL_RenderClear(&renderer);
+    }
+    SDL_RenderCopy(&renderer, screen_->texture(), nullptr, &area);
+    SDL_RenderPresent(&renderer);
+}
+
+Pixels Renderer::capture(const engine::Frame& frame, PixelSize size) {
+    Canvas canvas(window_.renderer(), size);
+    paint(canvas, frame);
+    return canvas.read();
+}
+
+void Renderer::paint(Canvas& canvas, const engine::Frame& frame) {
+    canvas.paint(meshesOf(frame, canvas.size()));
+    const auto [width, height] = canvas.size();
+    sprites_.shrinkTo(
+        std::clamp(kCachedScreens * width * height * sizeof(Pixel), kSmallestCache, kLargestCache));
+}
+
+std::vector<Mesh> Renderer::meshesOf(const engine::Frame& frame, PixelSize size) {
+    const auto [width, height] = size;
+    const Transform view{.a = width / frame.size.width, .d = height / frame.size.height};
+    preparePictures(frame, view);
+
+    std::vector<Mesh> meshes;
+    meshes.reserve(frame.drawings.size());
+    bool isMasked = false;
+    for (const Drawing& drawing : frame.drawings) {
+        Mesh& mesh = meshes.emplace_back(meshOf(drawing, view));
+        mesh.clipTo(pixelsIn(view.boxAround(drawing.clip)));
+        mesh.role = roleOf(drawing.look);
+        if (mesh.role != Mesh::Role::drawing) isMasked = mesh.role == Mesh::Role::beginMask;
+        if (isMasked) mesh.cover = {};
+    }
+    return meshes;
+}
+
+void Renderer::preparePictures(const engine::Frame& frame, const Transform& view) {
+    std::vector<PictureRequest> requests;
+    for (const Drawing& drawing : frame.drawings) {
+        if (const auto request = pictureOf(drawing, view)) requests.push_back(*request);
+    }
+    std::vector<PictureRequest> upcoming;
+    for (const Drawing& drawing : frame.upcoming) {
+        if (const auto request = requestFor(drawing, view)) upcoming.push_back(*request);
+    }
+    pictures_.prepare(requests, upcoming);
+}
+
+Mesh Renderer::meshOf(const Drawing& drawing, const Transform& view) {
+    const Placement placement = placementOf(drawing, view);
+    if (const auto request = pictureOf(drawing, view)) {
+        const auto* picture = std::get_if<engine::PictureLook>(&drawing.look);
+        return Mesh::ofSprite(pictures_.load(*request), placement,
+                              picture ? picture->tint : engine::kWhite,
+                              picture ? drawing.alpha : 1);
+    }
+    if (!showsOnScreen(drawing)) return {};
+    if (const auto* rect = std::get_if<engine::RectLook>(&drawing.look)) {
+        return Mesh::ofRect(*rect, placement, drawing.alpha);
+    }
+    if (const auto* text = std::get_if<engine::TextLook>(&drawing.look)) {
+        return textMesh(*text, placement, drawing.alpha);
+    }
+    return {};
+}
+
+Mesh Renderer::textMesh(const engine::TextLook& look, const Placement& placement, double alpha) {
+    const Vec2 scale = placement.scale();
+    const Vec2 drawnScale{textScaleFor(scale.x), textScaleFor(scale.y)};
+    const std::string key = keyOf(look, drawnScale);
+    SharedSprite sprite = sprites_.find(key);
+    if (!sprite) sprite = sprites_.add(key, Cutout::of(typesetter_.draw(look, drawnScale)));
+
+    // Letters are sharpest when each of their pixels lies on one of the canvas.
+    const engine::Size pixels{1. * sprite->wholeSize.width, 1. * sprite->wholeSize.height};
+    Transform toPixels = placement.toPixels *
+                         Transform::placing(placement.box.centre(), 0, {1 / scale.x, 1 / scale.y});
+    if (placement.isUpright()) {
+        toPixels.tx = std::round(toPixels.tx - pixels.width / 2) + pixels.width / 2;
+        toPixels.ty = std::round(toPixels.ty - pixels.height / 2) + pixels.height / 2;
+    }
+    return Mesh::ofSprite(std::move(sprite), {engine::Box::around({}, pixels), toPixels},
+                          engine::kWhite, alpha);
+}
+
+}  // namespace platform

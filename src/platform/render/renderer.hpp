@@ -1,0 +1,44 @@
+// Draws the engine's frames, into the window or into a picture.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/canvas.hpp"
+#include "platform/render/picture_loader.hpp"
+#include "platform/render/typesetter.hpp"
+#include "platform/sdl/window.hpp"
+
+namespace platform {
+
+/// The largest area of the content's shape that fits in the middle of the screen.
+SDL_Rect letterbox(engine::Size content, PixelSize screen);
+
+class Renderer {
+public:
+    Renderer(Window& window, engine::Files& files, engine::Log& log);
+
+    engine::Fonts& fonts() { return typesetter_; }
+
+    /// Loads the pictures and sets the texts that showing the frame would need, and draws nothing.
+    void prepare(const engine::Frame& frame);
+    /// Shows the frame in the window, letterboxed.
+    void present(const engine::Frame& frame);
+    /// The frame stretched to this size. The window is left as it is.
+    Pixels capture(const engine::Frame& frame, PixelSize size);
+
+private:
+    void paint(Canvas& canvas, const engine::Frame& frame);
+    std::vector<Mesh> meshesOf(const engine::Frame& frame, PixelSize size);
+    void preparePictures(const engine::Frame& frame, const engine::Transform& view);
+    Mesh meshOf(const engine::Drawing& drawing, const engine::Transform& view);
+    Mesh textMesh(const engine::TextLook& look, const Placement& placement, double alpha);
+
+    Window& window_;
+    SpriteCache sprites_;
+    PictureLoader pictures_;
+    Typesetter typesetter_;
+    std::optional<Canvas> screen_;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// One font file of the resource folder.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "platform/render/coverage.hpp"
+#include "platform/sdl/handles.hpp"
+
+namespace platform {
+
+class Typeface {
+public:
+    explicit Typeface(std::string fileBytes);
+    Typeface(const Typeface&) = delete;
+    Typeface& operator=(const Typeface&) = delete;
+
+    bool isLoaded() const { return ruler_ && pen_; }
+    bool has(char32_t letter) const;
+    /// In ems, so it holds for every size.
+    double widthOf(const std::string& text) const;
+    /// Writes the text on the page; `origin` is the start of its baseline.
+    void write(Coverage& page, const std::string& text, int emPixels, SDL_Point origin);
+
+private:
+    using Font = Owned<TTF_Font, TTF_CloseFont>;
+
+    struct Library {
+        Library() { TTF_Init(); }
+        ~Library() { TTF_Quit(); }
+    };
+
+    Font open() const;
+
+    Library library_;
+    std::string bytes_;
+    /// Measuring has a font of its own, as a change of size makes a font forget its letters.
+    Font ruler_;
+    Font pen_;
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// Breaks texts into lines, measures them and draws them. It needs no window.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/device/device.hpp"
+#include "platform/render/pixels.hpp"
+#include "platform/render/typeface.hpp"
+
+namespace platform {
+
+class Typesetter : public engine::Fonts {
+public:
+    Typesetter(engine::Files& files, engine::Log& log) : files_(files), log_(log) {}
+
+    engine::Size measure(std::string_view text, const engine::TextStyle& style) override;
+    /// The text in the middle of a clear picture, at `scale` pixels to a unit of its style.
+    Pixels draw(const engine::TextLook& look, engine::Vec2 scale);
+
+private:
+    /// Neighbouring letters that come from one typeface. Widths are in ems.
+    struct Run {
+        Typeface* typeface = nullptr;
+        std::string text;
+        double width = 0;
+    };
+
+    struct Line {
+        std::vector<Run> runs;
+        double width = 0;
+    };
+
+    std::vector<Line> breakIntoLines(std::string_view text, const engine::TextStyle& style);
+    std::size_t lettersThatFit(std::u32string_view paragraph, const engine::TextStyle& style);
+    Line setLine(std::u32string_view letters, const std::string& font);
+    Typeface* typefaceFor(char32_t letter, const std::string& font);
+    Typeface& typeface(const std::string& font);
+
+    static engine::Size emSizeOf(const std::vector<Line>& lines);
+    static void write(Coverage& page, const std::vector<Line>& lines, int em);
+
+    engine::Files& files_;
+    engine::Log& log_;
+    std::map<std::string, Typeface> typefaces_;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// Turns SDL's mouse, finger and keyboard events into the stage's input.
+#pragma once
+
+#include <optional>
+
+#include "engine/stage.hpp"
+#include "platform/sdl/window.hpp"
+
+namespace platform {
+
+class Input {
+public:
+    Input(Window& window, engine::Stage& stage);
+
+    void handle(const SDL_Event& event);
+    /// Keeps the input method on, and beside the field, for as long as a text field is in use.
+    void followKeyboardFocus();
+
+private:
+    void press(const SDL_MouseButtonEvent& button);
+    void endTouch(engine::TouchPhase phase);
+    void press(const SDL_KeyboardEvent& key);
+    void paste();
+    /// From content units to the window's.
+    engine::Transform view() const;
+    engine::Vec2 contentPoint(int x, int y) const;
+
+    Window& window_;
+    engine::Stage& stage_;
+    /// The one mouse that is touching. SDL reports the first finger, and no other, as a mouse.
+    std::optional<Uint32> pointer_;
+    engine::Vec2 position_;
+    std::optional<engine::Box> keyboardArea_;
+};
+
+}  // namespace platform

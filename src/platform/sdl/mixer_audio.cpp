@@ -1,0 +1,121 @@
+#include "platform/sdl/mixer_audio.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kForever = -1;
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// A machine without a sound card is no error, but ALSA prints a page about it.
+Uint32 audioWithQuietAlsa() {
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setter = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setter)(ignoreAlsaError);
+    }
+    return SDL_INIT_AUDIO;
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio(engine::Files& files, engine::Log& log)
+    : files_(files), log_(log), subsystem_(audioWithQuietAlsa()) {
+    resume();
+}
+
+MixerAudio::~MixerAudio() {
+    worker_.post([this] {
+        close();
+        Mix_Quit();
+    });
+}
+
+void MixerAudio::load(std::string_view file) {
+    worker_.post([this, file = std::string(file)] { sound(file); });
+}
+
+void MixerAudio::play(int channel, std::string_view file, bool loop) {
+    channels_.at(channel).isStopped = false;
+    ++channels_[channel].waiting;
+    worker_.post([this, channel, loop, file = std::string(file)] {
+        Mix_Chunk* chunk = sound(file);
+        if (chunk && isOpen_) Mix_PlayChannel(channel, chunk, loop ? kForever : 0);
+        channels_[channel].loop = loop ? chunk : nullptr;
+        --channels_[channel].waiting;
+    });
+}
+
+bool MixerAudio::isPlaying(int channel) {
+    if (channels_.at(channel).isStopped) return false;
+    const std::scoped_lock lock(openMutex_);
+    return channels_[channel].waiting > 0 || (isOpen_ && Mix_Playing(channel) != 0);
+}
+
+void MixerAudio::stop(int channel) {
+    channels_.at(channel).isStopped = true;
+    worker_.post([this, channel] {
+        channels_[channel].loop = nullptr;
+        if (isOpen_) Mix_HaltChannel(channel);
+    });
+}
+
+void MixerAudio::setVolume(int channel, double volume) {
+    const int level = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+    worker_.post([this, channel, level] {
+        channels_.at(channel).volume = level;
+        if (isOpen_) Mix_Volume(channel, level);
+    });
+}
+
+void MixerAudio::suspend() {
+    worker_.post([this] { close(); });
+}
+
+void MixerAudio::resume() {
+    worker_.post([this] { open(); });
+}
+
+void MixerAudio::open() {
+    if (isOpen_) return;
+    // The format never varies, so decoded sounds outlast a change of device.
+    if (!subsystem_.isRunning() ||
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
+        return log_.trace("There is no audio device, so the game is silent");
+    }
+    const int count = Mix_AllocateChannels(static_cast<int>(channels_.size()));
+    for (int channel = 0; channel < count; ++channel) {
+        Mix_Volume(channel, channels_[channel].volume);
+        if (channels_[channel].loop) Mix_PlayChannel(channel, channels_[channel].loop, kForever);
+    }
+    const std::scoped_lock lock(openMutex_);
+    isOpen_ = true;
+}
+
+void MixerAudio::close() {
+    std::unique_lock lock(openMutex_);
+    if (!std::exchange(isOpen_, false)) return;
+    lock.unlock();
+    Mix_CloseAudio();
+}
+
+Mix_Chunk* MixerAudio::sound(const std::string& file) {
+    if (const auto found = sounds_.find(file); found != sounds_.end()) return found->second.get();
+    const auto bytes = files_.read(engine::Folder::resources, file);
+    if (bytes && !isOpen_) return nullptr;
+
+    auto& chunk = sounds_[file];
+    if (bytes) {
+        chunk.reset(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+    }
+    if (!chunk) log_.error("Cannot load the sound " + file);
+    return chunk.get();
+}
+
+}  // namespace platform

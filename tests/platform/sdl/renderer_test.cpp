@@ -1,0 +1,211 @@
+#include "platform/render/renderer.hpp"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <thread>
+
+#include "platform/render/picture_file.hpp"
+#include "player/headless_device.hpp"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+
+constexpr Pixel kRed{0, 0, 255, 255};
+constexpr Pixel kBlue{255, 0, 0, 255};
+constexpr Pixel kLit{255, 255, 255, 255};
+constexpr Pixel kDark{0, 0, 0, 255};
+constexpr Box kAll{0, 0, 100, 100};
+
+/// The real fonts, and pictures that the test makes.
+struct TestFiles : desktop::DiskFiles {
+    using desktop::DiskFiles::DiskFiles;
+
+    std::optional<std::string> read(Folder folder, std::string_view name) override {
+        const auto found = pictures.find(std::string(name));
+        ++reads[std::string(name)];
+        return found != pictures.end() ? found->second : desktop::DiskFiles::read(folder, name);
+    }
+
+    std::map<std::string, std::string> pictures;
+    std::map<std::string, int> reads;
+};
+
+class RendererTest : public testing::Test {
+protected:
+    void addPicture(const std::string& name, int side, auto pixelAt) {
+        Pixels pixels({side, side});
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) pixels.row(y)[x] = pixelAt(x, y);
+        }
+        files.pictures[name] = encodePicture(pixels, PictureFormat::png).value();
+    }
+
+    static Drawing at(Box box, Look look, Transform transform = {}) {
+        return {std::move(look), box, transform, 1, kAll};
+    }
+
+    Pixels draw(std::vector<Drawing> drawings, int side = 100) {
+        return renderer.capture({{100, 100}, std::move(drawings)}, {side, side});
+    }
+
+    player::RecordingLog log;
+    TestFiles files{player::builtResources(), "", log};
+    Window window = Window::offscreen();
+    Renderer renderer{window, files, log};
+};
+
+TEST_F(RendererTest, ShrinksFineDetailToItsAverageWithoutDarkFringes) {
+    addPicture("stripes.png", 600, [](int x, int) { return x % 3 == 0 ? kLit : Pixel{}; });
+    const Drawing stripes = at({0, 0, 37, 37}, PictureLook{"stripes.png"});
+
+    const Pixels onBlack = draw({stripes});
+    for (const Pixel pixel : onBlack.row(10).subspan(1, 35)) EXPECT_NEAR(pixel.red, 85, 3);
+    const Pixels onWhite = draw({at(kAll, RectLook{}), stripes});
+    for (const Pixel pixel : onWhite.row(10)) EXPECT_GE(pixel.red, 254);
+}
+
+TEST(Pixels, ResizesAPictureAsLargeAsTheScreenWithoutAGapBetweenItsBands) {
+    Pixels large({768, 1136});
+    for (int y = 0; y < 1136; ++y) std::ranges::fill(large.row(y), y % 2 ? kLit : kDark);
+    const Pixels resized = large.resized({512, 813});
+    for (int y = 0; y < 813; ++y) {
+        EXPECT_NEAR(resized.row(y)[y % 512].red, 128, 40) << y;
+        EXPECT_EQ(resized.row(y)[y % 512].alpha, 255) << y;
+    }
+}
+
+TEST_F(RendererTest, TakesTheDoubleSizeFileOnlyWhenThePictureIsShownLarge) {
+    addPicture("sheet.png", 64, [](int x, int) { return x < 32 ? kLit : kRed; });
+    addPicture("sheet@2x.png", 128, [](int x, int) { return x < 64 ? kLit : kBlue; });
+    const PictureLook rightHalf{"sheet.png", Box{32, 0, 64, 64}};
+
+    EXPECT_EQ(draw({at({0, 0, 30, 60}, rightHalf)}).row(5)[0], kRed);
+    EXPECT_EQ(draw({at({0, 0, 30, 60}, rightHalf)}, 200).row(5)[0], kBlue);
+}
+
+TEST_F(RendererTest, LeavesNoSeamBetweenNeighbours) {
+    addPicture("tile.png", 16, [](int, int) { return kLit; });
+    for (const int side : {100, 133, 150, 251}) {
+        const Pixels picture = draw(
+            {at({0, 0, 33, 100}, PictureLook{"tile.png"}), at({33, 0, 67.3, 100}, RectLook{}),
+             at({67.3, 0, 100, 41}, RectLook{}), at({67.3, 41, 100, 100}, PictureLook{"tile.png"})},
+            side);
+        EXPECT_EQ(std::ranges::count(picture.all(), kLit), side * side) << side;
+    }
+}
+
+TEST_F(RendererTest, KeepsATrimmedPictureInPlaceWhenMirroredAndClipped) {
+    addPicture("corner.png", 100, [](int x, int y) { return x < 30 && y < 30 ? kRed : Pixel{}; });
+    Drawing mirrored = at(kAll, PictureLook{"corner.png"}, {.a = -1, .tx = 100});
+    mirrored.clip = {0, 10, 100, 100};
+
+    const Pixels picture = draw({mirrored});
+    EXPECT_EQ(picture.row(20)[72], kRed);
+    EXPECT_EQ(picture.row(20)[68], kDark);
+    EXPECT_EQ(picture.row(9)[72], kDark);
+}
+
+TEST_F(RendererTest, ShowsMaskedDrawingsOnlyWhereTheMaskIsOpaque) {
+    addPicture("mask.png", 40, [](int, int y) { return y < 20 ? kLit : Pixel{}; });
+    const Pixels picture =
+        draw({at(kAll, RectLook{Color::hex(0x0000ff)}), at({20, 20, 60, 60}, BeginMask{"mask.png"}),
+              at(kAll, RectLook{Color::hex(0xff0000)}), at({}, EndMask{}),
+              at({90, 90, 100, 100}, RectLook{})});
+
+    EXPECT_EQ(picture.row(30)[20], kRed);
+    EXPECT_EQ(picture.row(30)[19], kBlue);
+    EXPECT_EQ(picture.row(45)[30], kBlue);
+    EXPECT_EQ(picture.row(95)[95], kLit);
+}
+
+TEST_F(RendererTest, RepaintingWhatChangedGivesTheSamePictureAsPaintingAfresh) {
+    SeededRandom random(7);
+    const auto anyMesh = [&] {
+        const Vec2 centre{random.between(0, 900) / 9.0, random.between(0, 900) / 9.0};
+        const RectLook look{Color::hex(random.between(0, 0xffffff)), 5. * random.between(0, 1), 2};
+        const Size size{1. * random.between(5, 60), 1. * random.between(5, 60)};
+        const auto turn = Transform::placing(centre, 30 * random.between(0, 1), {1, 1});
+        return Mesh::ofRect(look, {Box::around({}, size), turn}, 0.5 * random.between(1, 2));
+    };
+    Canvas kept(window.renderer(), {100, 100});
+    std::vector<Mesh> meshes;
+    for (int round = 0; round < 60; ++round) {
+        const auto place = [&] { return meshes.begin() + random.between(0, meshes.size() - 1); };
+        meshes.insert(meshes.empty() ? meshes.end() : place(), anyMesh());
+        if (round % 3 == 1) *place() = anyMesh();
+        if (round % 4 == 3) meshes.erase(place());
+
+        Canvas fresh(window.renderer(), {100, 100});
+        fresh.paint(meshes);
+        kept.paint(meshes);
+        ASSERT_TRUE(kept.read() == fresh.read()) << round;
+    }
+}
+
+TEST_F(RendererTest, ReadsWhatIsAboutToShowOnceAheadWhetherItIsWantedSoonOrLate) {
+    for (const Pixel colour : {kRed, kBlue}) {
+        const std::string file = colour == kRed ? "soon.png" : "late.png";
+        addPicture(file, 64, [&](int, int) { return colour; });
+        const Drawing picture = at(kAll, PictureLook{file});
+        renderer.capture({{100, 100}, {}, {picture}}, {100, 100});
+        EXPECT_EQ(files.reads[file], 1) << file;
+        // Soon, it may still be decoding; late, it is done and waits to be kept.
+        if (colour == kBlue) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(renderer.capture({{100, 100}, {picture}}, {100, 100}).row(50)[50], colour);
+        EXPECT_EQ(files.reads[file], 1) << file;
+    }
+}
+
+TEST_F(RendererTest, NamesAMissingOrDamagedPictureOnce) {
+    files.pictures["damaged.png"] = "not a picture";
+    for (const int side : {100, 200}) {
+        draw({at(kAll, PictureLook{"gone.png"}), at(kAll, PictureLook{"damaged.png"})}, side);
+    }
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("gone.png"),
+                                                 testing::HasSubstr("damaged.png")));
+}
+
+TEST_F(RendererTest, DropsTheLongestUnusedSpritesButNeverOneInUse) {
+    SpriteCache cache(window.renderer());
+    const Cutout megabyte{Pixels({512, 512})};
+    const SharedSprite held = cache.add("held", megabyte);
+    for (const char* key : {"used", "old", "new"}) cache.add(key, megabyte);
+    cache.find("used");
+
+    cache.shrinkTo(4 << 20);
+    EXPECT_FALSE(cache.find("old"));
+    EXPECT_TRUE(cache.find("held") && cache.find("used") && cache.find("new"));
+}
+
+TEST_F(RendererTest, CentresCapitalsAndTheirOutline) {
+    Typesetter typesetter(files, log);
+    for (const char* font : {"Mecha", "Arial", "Fallback"}) {
+        for (const double outline : {0, 3}) {
+            const Pixels text = typesetter.draw(
+                {"HOH", {.font = font, .size = 20, .outlineWidth = outline}}, {2, 2});
+            const SDL_Rect ink = text.drawnArea();
+            EXPECT_NEAR(ink.x + ink.w / 2.0, text.size().width / 2.0, 1) << font << outline;
+            EXPECT_NEAR(ink.y + ink.h / 2.0, text.size().height / 2.0, 1) << font << outline;
+        }
+    }
+}
+
+TEST_F(RendererTest, WrapsTextAndBorrowsMissingLetters) {
+    Fonts& fonts = renderer.fonts();
+    const double line = fonts.measure("", {}).height;
+    const TextStyle narrow{.wrapWidth = fonts.measure("one two", {}).width + 1};
+    const std::pair<const char*, int> cases[] = {
+        {"one two", 1}, {"one two one", 2}, {"one\n\ntwo", 3}, {"WWWWW", 2}, {"\xff\xfe", 1}};
+    for (const auto& [text, lines] : cases) {
+        EXPECT_DOUBLE_EQ(fonts.measure(text, narrow).height, lines * line) << text;
+        EXPECT_LE(fonts.measure(text, narrow).width, narrow.wrapWidth) << text;
+    }
+    EXPECT_EQ(fonts.measure("♥", {.font = "Mecha"}), fonts.measure("♥", {.font = "Fallback"}));
+}
+
+}  // namespace
+}  // namespace platform
