@@ -6,6 +6,13 @@ endif()
 
 add_library(sdl_libraries INTERFACE)
 if(EMSCRIPTEN)
+  # SDL2_image decodes PNG and JPEG with its bundled stb code, yet its package file still asks for
+  # the system's libpng and libjpeg. Empty targets answer that.
+  foreach(bundled PNG::PNG JPEG::JPEG)
+    if(NOT TARGET ${bundled})
+      add_library(${bundled} INTERFACE IMPORTED)
+    endif()
+  endforeach()
   find_package(SDL2 REQUIRED CONFIG)
   find_package(SDL2_image REQUIRED CONFIG)
   find_package(SDL2_mixer REQUIRED CONFIG)

@@ -12,7 +12,10 @@ endif()
 # Designated initialisers leave fields at their defaults on purpose. g++ 12 reports overlapping
 # copies inside std::string that cannot happen (-Wrestrict).
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
-                    -Wno-missing-field-initializers -Wno-restrict)
+                    -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict)
+endif()
 
 option(QUILLOP_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(QUILLOP_SANITIZE)

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Usage: build-web.sh. Builds the browser version into build/web/, a folder of static files that
+# any web server can host. The desktop build bakes the resources that it takes.
+set -eu
+cd "$(dirname "$0")/.."
+
+scripts/install-packages.sh
+scripts/build.sh release resources
+scripts/web-libs.sh >/dev/null
+export NODE_PATH=/usr/share/nodejs
+[ -f build/web-obj/build.ninja ] || emcmake cmake --preset web
+cmake --build --preset web --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
