@@ -52,7 +52,7 @@ TEST_F(Bedroom, TheLampSendsThePetToSleepAndAResumeWakesIt) {
     tap("button_lamp");
     restart();
     EXPECT_FALSE(isDark());
-    EXPECT_TRUE(pet().wasSleeping);
+    EXPECT_FALSE(pet().wasSleeping);
 }
 
 TEST_F(Bedroom, LeavingOrRaisingTheRoomLightsItInPlaceOfTheUsualSound) {

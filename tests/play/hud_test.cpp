@@ -126,13 +126,20 @@ TEST_F(TimeAway, WholeHoursAddUpToPresentsAndASetBackClockIsChargedOnce) {
     EXPECT_EQ(saves().getTicks(), (TicksData{.petTaps = 7, .petBallCoinBounces = 10}));
 }
 
-TEST_F(TimeAway, APetThatSleptIsRestedBeforeTheLightGoesOn) {
-    startWith([](PetData& pet) { pet.energy = 30; });
-    send(events::lamp_hit);
-    stepAway(7h);
-    EXPECT_EQ(pet().energy, 100);
-    EXPECT_FALSE(pet().wasSleeping);
-    EXPECT_FALSE(app().blackScreen->isVisible);
+TEST_F(TimeAway, APetThatSleptIsRestedOnceWhetherResumedOrStartedAgain) {
+    for (const bool startsAgain : {false, true}) {
+        SCOPED_TRACE(startsAgain ? "started again" : "resumed");
+        const auto goAway = [&] { startsAgain ? restart(7h) : stepAway(7h); };
+        startWith([](PetData& pet) { pet.energy = 30; });
+        send(events::lamp_hit);
+        goAway();
+        EXPECT_EQ(pet().energy, 100);
+        EXPECT_FALSE(pet().wasSleeping);
+        EXPECT_FALSE(app().blackScreen->isVisible);
+
+        goAway();
+        EXPECT_EQ(pet().energy, 0);
+    }
 }
 
 TEST_F(TimeAway, RemindersCountFromLeavingAndFollowTheAlertsOption) {

@@ -46,6 +46,7 @@ public:
         pet_.initialize();
         pet_.doNormalBreathing();
         reminders_.initialize();
+        wakeAfterTheCheck();
         rescheduleReminders();
 
         addScenes(app(), minigameMemory_);
@@ -62,6 +63,13 @@ private:
         dim->alpha = 0.5;
         dim->isVisible = false;
         app().blackScreen = dim;
+    }
+
+    // Every start is lit. The time-away check above still saw how the pet was left; from now on the
+    // saved light agrees with the room, as after the lamp.
+    void wakeAfterTheCheck() {
+        if (!saves().getPetData().wasSleeping) return;
+        saves().changePetData([](PetData& pet) { pet.wasSleeping = false; });
     }
 
     void countSceneChanges() {
