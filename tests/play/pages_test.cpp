@@ -71,14 +71,14 @@ TEST_F(Pages, APetThatIsGivenNoNameIsCalledPet) {
     EXPECT_EQ(pet().name, "Pet");
 }
 
-TEST_F(Pages, ANameIsCutToTwelveBytesBetweenLetters) {
+TEST_F(Pages, ANameIsCutToTwelveLettersHoweverManyBytesEachTakes) {
     start();
     tap("button_camera");
     for (const auto& [typed, kept] : {std::pair{"Abcdefghijklmno", "Abcdefghijkl"},
-                                      {"Abcdefghijké", "Abcdefghijk"},
-                                      {"A🐣🐣🐣", "A🐣🐣"},
+                                      {"éééééééééééééé", "éééééééééééé"},
+                                      {"A🐣🐣🐣🐣🐣🐣🐣🐣🐣🐣🐣🐣🐣", "A🐣🐣🐣🐣🐣🐣🐣🐣🐣🐣🐣"},
                                       {"", ""},
-                                      {"Пушок", "Пушок"}}) {
+                                      {"ПушокПушокПушок", "ПушокПушокПу"}}) {
         tap("pet_name");
         eraseField();
         stage().type(typed);
@@ -86,7 +86,7 @@ TEST_F(Pages, ANameIsCutToTwelveBytesBetweenLetters) {
         stage().press(Key::enter);
         EXPECT_EQ(pet().name, kept);
     }
-    EXPECT_TRUE(sees("pet_name>Пушок"));
+    EXPECT_TRUE(sees("pet_name>ПушокПушокПу"));
 }
 
 TEST_F(Pages, EveryWayOutOfTheFieldKeepsWhatWasTypedAndDoesNothingElse) {

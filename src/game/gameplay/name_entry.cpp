@@ -5,13 +5,16 @@
 namespace game {
 namespace {
 
-constexpr std::size_t kMostNameBytes = 12;
+/// Counted in letters, however many bytes each takes.
+constexpr std::ptrdiff_t kMostNameLetters = 12;
 
-/// A letter that the limit would split is left out whole.
-std::string cutToFit(std::string name) {
-    name.resize(kMostNameBytes);
-    name.erase(utf8::find_invalid(name.begin(), name.end()), name.end());
-    return name;
+/// The field holds valid UTF-8 only, so the cut falls between two letters.
+bool cutToFit(std::string& name) {
+    if (utf8::distance(name.begin(), name.end()) <= kMostNameLetters) return false;
+    auto end = name.begin();
+    utf8::advance(end, kMostNameLetters, name.end());
+    name.erase(end, name.end());
+    return true;
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ void NameEntry::handleInput(const engine::UserInput& input) {
     using Phase = engine::UserInput::Phase;
     if (input.phase == Phase::ended || input.phase == Phase::submitted) return confirm();
     if (input.phase != Phase::editing) return;
-    if (field_->text().size() > kMostNameBytes) field_->setText(cutToFit(field_->text()));
+    if (std::string text = field_->text(); cutToFit(text)) field_->setText(std::move(text));
     name_ = field_->text();
 }
 
