@@ -345,5 +345,28 @@ TEST_F(Costumes, APaidCostumeIsWornForGoodAndTheBoutiqueLeavesNothingBehind) {
     EXPECT_EQ(worn(), knight);
 }
 
+TEST_F(Costumes, ARoomLeavesOnlyOnceItHasComeDownFromAPanel) {
+    start();
+    walkTo(rooms::kMall);
+    const Vec2 arrow = get("button_right")->contentBounds().centre();
+    const std::vector<std::pair<std::function<void()>, std::string>> panels{
+        {[&] { tapAndWait("button_paint"); }, "deco_menu>button_close"},
+        {[&] { openBoutique(); }, "boutique>button_close"}};
+    for (const auto& [open, close] : panels) {
+        open();
+        tap(close);
+        wait(350ms);
+        tapAt(arrow);
+        wait(600ms);
+        EXPECT_EQ(scene(), "scene_mall") << close;
+
+        tap("button_right");
+        wait(250ms);
+        EXPECT_EQ(get("scenery")->y, 0) << close;
+        waitForScene();
+        walkTo(rooms::kMall);
+    }
+}
+
 }  // namespace
 }  // namespace player

@@ -45,6 +45,12 @@ void DecoratedRoom::raiseWithRoom(const Handle<Object>& object) {
 }
 
 void DecoratedRoom::showArrows(bool areShown) {
+    wantsArrows_ = areShown;
+    updateArrows();
+}
+
+void DecoratedRoom::updateArrows() {
+    const bool areShown = wantsArrows_ && !isLifting_ && height_ == 0;
     layout_["button_left"]->isVisible = layout_["button_right"]->isVisible = areShown;
 }
 
@@ -57,6 +63,8 @@ Handle<Image> DecoratedRoom::newTitle(Group& parent) {
 
 void DecoratedRoom::liftTo(double height, const Move& move) {
     lift_.cancel();
+    height_ = height;
+    isLifting_ = !move.skipAnim;
     for (const auto& object : lifted_) {
         if (move.skipAnim) {
             object->y = object->originalY - height;
@@ -64,6 +72,13 @@ void DecoratedRoom::liftTo(double height, const Move& move) {
             lift_.to(object, {.y = object->originalY - height, .time = kLiftTime});
         }
     }
+    if (isLifting_) lift_.after(kLiftTime, [this] { settle(); });
+    updateArrows();
+}
+
+void DecoratedRoom::settle() {
+    isLifting_ = false;
+    updateArrows();
 }
 
 }  // namespace game

@@ -22,6 +22,8 @@ protected:
     void lower(const Move& move);
     /// For what is fixed to the wall but belongs to the interface, like the lamp.
     void raiseWithRoom(const Handle<Object>& object);
+    /// Arrows asked for while the room is raised or still moving come once it is down: a room
+    /// that slid out mid-lift would leave with a gap along the bottom.
     void showArrows(bool areShown);
 
     Handle<Image> newTitle(Group& parent);
@@ -33,6 +35,8 @@ protected:
 
 private:
     void liftTo(double height, const Move& move);
+    void settle();
+    void updateArrows();
 
     Handle<Group> scenery_;
     RoomDecor decor_;
@@ -40,6 +44,9 @@ private:
     Layout layout_;
     std::vector<Handle<Object>> lifted_;
     Timeline lift_;
+    double height_ = 0;
+    bool isLifting_ = false;
+    bool wantsArrows_ = true;
 };
 
 }  // namespace game
