@@ -33,12 +33,23 @@ protected:
         tap(button);
         answer("Okay");
     }
+
+    bool isDrawnAbove(const Handle<Object>& upper, const Handle<Object>& lower) {
+        int order = 0;
+        int upperAt = -1;
+        int lowerAt = -1;
+        stage().everything().forEachDescendant([&](const Handle<Object>& object) {
+            if (object == upper) upperAt = order;
+            if (object == lower) lowerAt = order;
+            ++order;
+        });
+        return upperAt > lowerAt;
+    }
 };
 
 TEST_F(Bedroom, TheLampSendsThePetToSleepAndAResumeWakesIt) {
     start();
     tap("button_lamp");
-    send(events::toFrontHUD);
     EXPECT_TRUE(isDark());
     EXPECT_TRUE(pet().wasSleeping);
     EXPECT_EQ(heard("doPetSleep"), 1);
@@ -53,6 +64,22 @@ TEST_F(Bedroom, TheLampSendsThePetToSleepAndAResumeWakesIt) {
     restart();
     EXPECT_FALSE(isDark());
     EXPECT_FALSE(pet().wasSleeping);
+}
+
+TEST_F(Bedroom, TheLampRaisesTheDarkAndPagesOpenedLaterLieAboveIt) {
+    start();
+    tap("button_lamp");
+    const auto dark = get("blackScreen");
+    EXPECT_TRUE(isDrawnAbove(dark, get("pet")));
+    EXPECT_TRUE(isDrawnAbove(dark, get("button_paint")));
+
+    tapAndWait("button_menu");
+    for (const auto& [open, close] : {std::pair{"button_options", "button_close_options"},
+                                      std::pair{"button_help", "button_close_help"}}) {
+        tap(open);
+        EXPECT_TRUE(isDrawnAbove(get(close), dark)) << open;
+        tap(close);
+    }
 }
 
 TEST_F(Bedroom, LeavingOrRaisingTheRoomLightsItInPlaceOfTheUsualSound) {

@@ -55,9 +55,9 @@ public:
     }
 
 private:
-    /// It lies above the root, so that nothing made or raised in the dark can escape it.
+    /// Made before the HUD and the pet, which lie above it until the lamp raises it.
     void makeBlackScreen() {
-        const auto dim = stage().overlay().add<Rect>(kReferenceCanvas, RectLook{kBlack});
+        const auto dim = stage().root().add<Rect>(kReferenceCanvas, RectLook{kBlack});
         dim->name = "blackScreen";
         dim->moveTo(screen().centre());
         dim->alpha = 0.5;

@@ -45,6 +45,7 @@ void SceneBedroom::raise(const Move& move) {
 void SceneBedroom::handleLampHit() {
     send(sounds::lamp_switch_sound);
     const bool isDark = !app().blackScreen->isVisible;
+    app().blackScreen->toFront();
     app().blackScreen->isVisible = isDark;
     layout()["lamp_glow"]->isVisible = !isDark;
     send(isDark ? events::doPetSleep : events::doPetAwake);
