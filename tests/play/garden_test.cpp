@@ -99,6 +99,32 @@ TEST_F(Garden, ASeedIsBoughtPlantedWateredPickedADayLaterAndEaten) {
     EXPECT_THAT(garden().inventory, IsEmpty());
 }
 
+TEST_F(Garden, TheGrownPlantCardHoldsTheScreenUntilItIsTappedAway) {
+    start([&](FileParsing& files) {
+        SceneData saved;
+        saved.plantedSeedData[1] = {"corn", machine.clock.now() - kSecondsToRipen};
+        files.saveGardenData(saved);
+    });
+    EXPECT_THROW(tap("button_menu"), Blunder);
+    EXPECT_TRUE(sees("plant_grown"));
+    tapAt(get("button_right")->contentBounds().centre());
+    wait(600ms);
+    EXPECT_FALSE(sees("plant_grown"));
+    EXPECT_EQ(scene(), "scene_bedroom");
+
+    restart();
+    const int coins = pet().coins;
+    const int taps = saves().getTicks().petTaps;
+    tapAt(get("pet")->contentBounds().centre());
+    EXPECT_FALSE(sees("plant_grown"));
+    EXPECT_EQ(pet().coins, coins);
+    EXPECT_EQ(saves().getTicks().petTaps, taps);
+
+    walkTo(rooms::kGarden);
+    tap("button_pot");
+    EXPECT_TRUE(sees("item_corn.png"));
+}
+
 TEST_F(Garden, OnlyTheFirstFreePileTakesASeed) {
     startInGreenhouse({"pumpkin", "pumpkin"}, {{1, kSecondsToRipen}, {3, 0}});
     EXPECT_EQ(digging(), pile(2));

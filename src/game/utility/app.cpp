@@ -42,10 +42,25 @@ void App::changeScene(std::string_view name, SceneOptions options) {
 void App::showPlantGrownPopup() {
     if (std::exchange(hasShownPlantGrown_, true)) return;
     stage.events.send(sounds::alert_sound);
-    const auto picture = factory.newImage(
-        stage.root(), "assets/images/garden/button_successgrown.png", {700, 800}, screen.centre());
+    // The card holds the whole screen until it is tapped away, so that neither that tap nor any
+    // before it reaches the room, the pet or a crop beneath it.
+    plantGrownCard_ = stage.root().add();
+    const auto net = plantGrownCard_->add<Rect>(Size{screen.W, screen.H});
+    net->moveTo(screen.centre());
+    net->alpha = kUnseenAlpha;
+    net->swallowInput();
+    const auto picture =
+        factory.newImage(*plantGrownCard_, "assets/images/garden/button_successgrown.png",
+                         {700, 800}, screen.centre());
     picture->name = "plant_grown";
-    picture->onTap([picture] { picture.remove(); });
+    picture->onTap([this] {
+        plantGrownCard_.remove();
+        return true;
+    });
+}
+
+void App::putAwayPlantGrownPopup() {
+    plantGrownCard_.remove();
 }
 
 SceneOptions slideLeft(SceneParams params) {

@@ -26,6 +26,8 @@ public:
     void changeScene(std::string_view name, SceneOptions options = {});
     /// Shows the picture at most once in a run.
     void showPlantGrownPopup();
+    /// A harvest takes the picture away, if it still shows.
+    void putAwayPlantGrownPopup();
 
     Device& device;
     const Settings settings;
@@ -48,6 +50,7 @@ public:
 
 private:
     bool hasShownPlantGrown_ = false;
+    Owned<Group> plantGrownCard_;
 };
 
 /// The half-second slides with which one screen pushes another out.

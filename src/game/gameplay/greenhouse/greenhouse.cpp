@@ -115,6 +115,7 @@ void Greenhouse::showCrop(int pile, const std::string& crop) {
 void Greenhouse::harvest(int pile, const std::string& crop) {
     send(sounds::alert_sound);
     send(events::addGardenInv, {crop});
+    app().putAwayPlantGrownPopup();
     saves().changeSceneData(rooms::kGarden.key,
                             [&](SceneData& garden) { garden.plantedSeedData.erase(pile); });
     piles_[pile].clear();
