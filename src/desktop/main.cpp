@@ -4,7 +4,7 @@
 
 #include "desktop/entry/application.hpp"
 #include "desktop/sdl/quit_signals.hpp"
-#include "desktop/system/console_log.hpp"
+#include "platform/system/console_log.hpp"
 
 namespace desktop {
 namespace {
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const auto& options = std::get<desktop::Options>(parsed);
 
-    desktop::ConsoleLog log(options.isVerbose);
+    platform::ConsoleLog log(options.isVerbose);
     try {
         desktop::play(options, log);
         return EXIT_SUCCESS;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/system/disk_files.hpp"
 #include "engine/device/device.hpp"
+#include "platform/system/disk_files.hpp"
 #include "player/scripted_networks.hpp"
 
 namespace player {
@@ -108,7 +108,7 @@ struct HeadlessDevice {
     RecordingLog log;
     HandClock clock;
     LoadedDice random;
-    desktop::DiskFiles files;
+    platform::DiskFiles files;
     RoughFonts fonts;
     SilentAudio audio{clock, files, log};
     RecordingNotifier notifier;

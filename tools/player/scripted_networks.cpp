@@ -85,15 +85,16 @@ private:
 
 std::unique_ptr<AdNetwork> ScriptedNetworks::startAds(Stage& stage, AdSetup setup) {
     if (isScripted) return std::make_unique<Ads>(*this, std::move(setup));
-    return StandInNetworks::startAds(stage, std::move(setup));
+    return platform::StandInNetworks::startAds(stage, std::move(setup));
 }
 
 std::unique_ptr<SocialNetwork> ScriptedNetworks::startSocial(std::string_view appId) {
-    return isScripted ? std::make_unique<Social>(*this) : StandInNetworks::startSocial(appId);
+    return isScripted ? std::make_unique<Social>(*this)
+                      : platform::StandInNetworks::startSocial(appId);
 }
 
 std::unique_ptr<GameNetwork> ScriptedNetworks::startGames() {
-    return isScripted ? std::make_unique<Games>(*this) : StandInNetworks::startGames();
+    return isScripted ? std::make_unique<Games>(*this) : platform::StandInNetworks::startGames();
 }
 
 void ScriptedNetworks::report(const std::string& network, AdPhase phase, AdType type) {

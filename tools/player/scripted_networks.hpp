@@ -4,13 +4,13 @@
 
 #include <map>
 
-#include "desktop/system/stand_ins/stand_in_networks.hpp"
+#include "platform/system/stand_ins/stand_in_networks.hpp"
 
 namespace player {
 
-class ScriptedNetworks : public desktop::StandInNetworks {
+class ScriptedNetworks : public platform::StandInNetworks {
 public:
-    using StandInNetworks::StandInNetworks;
+    using platform::StandInNetworks::StandInNetworks;
 
     std::unique_ptr<engine::AdNetwork> startAds(engine::Stage& stage,
                                                 engine::AdSetup setup) override;

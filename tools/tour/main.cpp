@@ -10,7 +10,7 @@ void run(const std::filesystem::path& folder, player::DeviceOptions options,
          const std::vector<std::string>& only) {
     std::filesystem::create_directories(folder);
     player::RecordingLog log;
-    desktop::DiskFiles files(player::builtResources(), folder, log);
+    platform::DiskFiles files(player::builtResources(), folder, log);
     auto window = platform::Window::offscreen();
     platform::Renderer renderer(window, files, log);
     options.fonts = &renderer.fonts();

@@ -1,13 +1,13 @@
 #include "desktop/entry/application.hpp"
 
-#include "desktop/entry/settings_file.hpp"
 #include "desktop/system/places.hpp"
+#include "game/main/settings_file.hpp"
 
 namespace desktop {
 
 Application::Application(const Options& options, Launcher& launcher, engine::Log& log)
-    : settings_(readSettings(options.settingsFile.empty() ? resourceFolder() / "settings.json"
-                                                          : options.settingsFile)),
+    : settings_(game::readSettings(options.settingsFile.empty() ? resourceFolder() / "settings.json"
+                                                                : options.settingsFile)),
       lock_(options.dataFolder),
       window_(openWindow(options)),
       machine_({options.dataFolder, options.device, options.seed}, window_, launcher, log),

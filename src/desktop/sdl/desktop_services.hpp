@@ -2,15 +2,16 @@
 #pragma once
 
 #include "desktop/system/album.hpp"
-#include "desktop/system/disk_files.hpp"
 #include "desktop/system/opener.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/system/disk_files.hpp"
 
 namespace desktop {
 
 class DesktopServices : public engine::NativeServices {
 public:
-    DesktopServices(platform::Renderer& renderer, DiskFiles& files, Opener& opener, Album& album)
+    DesktopServices(platform::Renderer& renderer, platform::DiskFiles& files, Opener& opener,
+                    Album& album)
         : renderer_(renderer), files_(files), opener_(opener), album_(album) {}
 
     void openUrl(std::string_view url) override { opener_.openUrl(url); }
@@ -22,7 +23,7 @@ private:
     std::optional<std::string> photograph(const engine::Frame& picture);
 
     platform::Renderer& renderer_;
-    DiskFiles& files_;
+    platform::DiskFiles& files_;
     Opener& opener_;
     Album& album_;
 };

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "desktop/sdl/desktop_services.hpp"
-#include "desktop/system/stand_ins/stand_in_networks.hpp"
-#include "desktop/system/system_clock.hpp"
 #include "desktop/system/systemd_notifier.hpp"
 #include "platform/sdl/mixer_audio.hpp"
+#include "platform/system/stand_ins/stand_in_networks.hpp"
+#include "platform/system/system_clock.hpp"
 
 namespace desktop {
 
@@ -26,16 +26,16 @@ public:
     platform::MixerAudio& audio() { return audio_; }
 
 private:
-    SystemClock clock_;
+    platform::SystemClock clock_;
     engine::SeededRandom random_;
-    DiskFiles files_;
+    platform::DiskFiles files_;
     platform::MixerAudio audio_;
     platform::Renderer renderer_;
     SystemdNotifier notifier_;
     Opener opener_;
     Album album_;
     DesktopServices native_;
-    StandInNetworks networks_;
+    platform::StandInNetworks networks_;
     engine::Device device_;
 };
 

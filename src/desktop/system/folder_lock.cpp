@@ -7,7 +7,7 @@
 namespace desktop {
 namespace {
 
-FileDescriptor openFolder(const std::filesystem::path& folder) {
+platform::FileDescriptor openFolder(const std::filesystem::path& folder) {
     // A folder that cannot be made is reported by the first save.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);

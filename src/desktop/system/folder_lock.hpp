@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "desktop/system/file_descriptor.hpp"
+#include "platform/system/file_descriptor.hpp"
 
 namespace desktop {
 
@@ -18,7 +18,7 @@ public:
     bool isRefused() const { return isRefused_; }
 
 private:
-    FileDescriptor folder_;
+    platform::FileDescriptor folder_;
     bool isRefused_;
 };
 

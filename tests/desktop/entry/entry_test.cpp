@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "desktop/entry/options.hpp"
-#include "desktop/entry/settings_file.hpp"
+#include "game/main/settings_file.hpp"
 #include "player/temp_folder.hpp"
 
 namespace desktop {
@@ -35,7 +35,7 @@ TEST(SettingsFile, KeepsDefaultsAndNeverQuotesItsIds) {
     const player::TempFolder folder;
     const auto read = [&](const char* json) {
         std::ofstream(folder.path() / "settings.json") << json;
-        return readSettings(folder.path() / "settings.json");
+        return game::readSettings(folder.path() / "settings.json");
     };
     EXPECT_THAT(read(R"({"STORE_LINK": "x"})").WATERFALL_ORDER, SizeIs(2));
     EXPECT_EQ(read(R"({"WATERFALL_ORDER": [{"INT_ID": "7"}]})").WATERFALL_ORDER.at(0).INT_ID, "7");
@@ -44,7 +44,7 @@ TEST(SettingsFile, KeepsDefaultsAndNeverQuotesItsIds) {
         EXPECT_THAT([&] { read(bad); },
                     ThrowsMessage<std::runtime_error>(Not(HasSubstr("secret"))));
     }
-    EXPECT_THROW(readSettings(folder.path()), std::runtime_error);
+    EXPECT_THROW(game::readSettings(folder.path()), std::runtime_error);
 }
 
 }  // namespace

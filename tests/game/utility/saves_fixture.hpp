@@ -78,7 +78,7 @@ protected:
     player::TempFolder folder;
     player::RecordingLog log;
     player::HandClock clock;
-    desktop::DiskFiles files{folder.path() / "resources", folder.path(), log};
+    platform::DiskFiles files{folder.path() / "resources", folder.path(), log};
     std::optional<FileParsing> saves;
 };
 

@@ -21,7 +21,7 @@ protected:
     }
 
     player::RecordingLog log;
-    desktop::DiskFiles files{player::builtResources(), "", log};
+    platform::DiskFiles files{player::builtResources(), "", log};
 };
 
 TEST_F(MixerAudioTest, ALoopOutlastsASuspensionAndStopsAtOnce) {

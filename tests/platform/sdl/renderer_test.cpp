@@ -21,13 +21,13 @@ constexpr Pixel kDark{0, 0, 0, 255};
 constexpr Box kAll{0, 0, 100, 100};
 
 /// The real fonts, and pictures that the test makes.
-struct TestFiles : desktop::DiskFiles {
-    using desktop::DiskFiles::DiskFiles;
+struct TestFiles : platform::DiskFiles {
+    using platform::DiskFiles::DiskFiles;
 
     std::optional<std::string> read(Folder folder, std::string_view name) override {
         const auto found = pictures.find(std::string(name));
         ++reads[std::string(name)];
-        return found != pictures.end() ? found->second : desktop::DiskFiles::read(folder, name);
+        return found != pictures.end() ? found->second : platform::DiskFiles::read(folder, name);
     }
 
     std::map<std::string, std::string> pictures;

@@ -6,7 +6,7 @@
 
 #include "bench/gauges.hpp"
 #include "bench/probes.hpp"
-#include "desktop/system/console_log.hpp"
+#include "platform/system/console_log.hpp"
 #include "tour/stops.hpp"
 
 namespace bench {
@@ -39,7 +39,7 @@ struct Run {
     }
 
     IdleLauncher launcher;
-    desktop::ConsoleLog log{false};
+    platform::ConsoleLog log{false};
     desktop::Application application;
 };
 

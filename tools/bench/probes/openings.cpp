@@ -108,7 +108,7 @@ Cost open(const Route& route, platform::Renderer& renderer) {
 
 void probeOpenings(const std::filesystem::path& saves) {
     RecordingLog log;
-    desktop::DiskFiles files(builtResources(), saves, log);
+    platform::DiskFiles files(builtResources(), saves, log);
     auto window = platform::Window::onDesktop({{500, 800}});
     for (const Route& route : allRoutes()) {
         // It knows only the pictures of the screen before.

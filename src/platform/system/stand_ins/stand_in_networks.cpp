@@ -1,8 +1,8 @@
-#include "desktop/system/stand_ins/stand_in_networks.hpp"
+#include "platform/system/stand_ins/stand_in_networks.hpp"
 
-#include "desktop/system/stand_ins/stand_in_ads.hpp"
+#include "platform/system/stand_ins/stand_in_ads.hpp"
 
-namespace desktop {
+namespace platform {
 
 using namespace engine;
 
@@ -64,4 +64,4 @@ std::unique_ptr<GameNetwork> StandInNetworks::startGames() {
     return std::make_unique<NoGameNetwork>(log_);
 }
 
-}  // namespace desktop
+}  // namespace platform

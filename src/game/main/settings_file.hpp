@@ -5,10 +5,10 @@
 
 #include "game/data/settings.hpp"
 
-namespace desktop {
+namespace game {
 
 /// What the file leaves out keeps its default. Throws when it cannot be read or has the wrong
 /// shape; the message never quotes the file, as ids do not belong in logs.
-game::Settings readSettings(const std::filesystem::path& file);
+Settings readSettings(const std::filesystem::path& file);
 
-}  // namespace desktop
+}  // namespace game

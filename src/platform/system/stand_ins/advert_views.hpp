@@ -1,10 +1,10 @@
-// What the desktop shows where a phone would show an advert.
+// What the desktop and the browser show where a phone would show an advert.
 #pragma once
 
 #include "engine/device/ad_networks.hpp"
 #include "engine/stage.hpp"
 
-namespace desktop {
+namespace platform {
 
 /// Fills the screen and holds the game still until it is removed. `onClose` is its button's action.
 engine::Handle<engine::Group> newAdvertCard(engine::Stage& stage, engine::Callback onClose);
@@ -12,4 +12,4 @@ engine::Handle<engine::Group> newAdvertCard(engine::Stage& stage, engine::Callba
 engine::Handle<engine::Group> newAdvertBanner(engine::Stage& stage,
                                               engine::BannerPosition position);
 
-}  // namespace desktop
+}  // namespace platform

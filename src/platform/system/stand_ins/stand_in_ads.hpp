@@ -7,7 +7,7 @@
 #include "engine/device/ad_networks.hpp"
 #include "engine/stage.hpp"
 
-namespace desktop {
+namespace platform {
 
 class StandInAds : public engine::AdNetwork {
 public:
@@ -47,4 +47,4 @@ private:
     engine::Owned<engine::Group> card_;
 };
 
-}  // namespace desktop
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "desktop/system/stand_ins/stand_in_ads.hpp"
+#include "platform/system/stand_ins/stand_in_ads.hpp"
 
-#include "desktop/system/stand_ins/advert_views.hpp"
+#include "platform/system/stand_ins/advert_views.hpp"
 
-namespace desktop {
+namespace platform {
 
 using namespace engine;
 
@@ -80,4 +80,4 @@ void StandInSessionAds::track(const AnalyticsEvent& event) {
     stage_.device.log.trace("Advert stand-in: " + event.eventType + " is not sent anywhere");
 }
 
-}  // namespace desktop
+}  // namespace platform

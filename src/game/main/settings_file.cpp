@@ -1,4 +1,4 @@
-#include "desktop/entry/settings_file.hpp"
+#include "game/main/settings_file.hpp"
 
 #include <fmt/core.h>
 
@@ -13,11 +13,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settings, MORE_GAMES_LINK, DEMO_
                                                 CHARTBOOST_APP_ID, CHARTBOOST_APP_SIGNATURE,
                                                 IADS_APP_ID, FACEBOOK_APP_ID)
 
-}  // namespace game
-
-namespace desktop {
-
-game::Settings readSettings(const std::filesystem::path& file) {
+Settings readSettings(const std::filesystem::path& file) {
     const auto complaint = [&](std::string_view fault) {
         return std::runtime_error(fmt::format("The settings file {} {}", file.string(), fault));
     };
@@ -32,4 +28,4 @@ game::Settings readSettings(const std::filesystem::path& file) {
     }
 }
 
-}  // namespace desktop
+}  // namespace game

@@ -1,12 +1,11 @@
-#include "desktop/system/disk_files.hpp"
+#include "platform/system/disk_files.hpp"
 
 #include <gtest/gtest.h>
 
-#include "desktop/system/folder_lock.hpp"
 #include "player/headless_device.hpp"
 #include "player/temp_folder.hpp"
 
-namespace desktop {
+namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,16 +48,5 @@ TEST_F(DiskFilesTest, ANameThatLeadsOutsideNamesNoFile) {
     EXPECT_EQ(log.errors.size(), std::size(names));
 }
 
-TEST(FolderLock, RefusesASecondGameUntilTheFirstEnds) {
-    const player::TempFolder root;
-    const fs::path folder = root.path() / "new";
-    {
-        const FolderLock first(folder);
-        EXPECT_FALSE(first.isRefused());
-        EXPECT_TRUE(FolderLock(folder).isRefused());
-    }
-    EXPECT_FALSE(FolderLock(folder).isRefused());
-}
-
 }  // namespace
-}  // namespace desktop
+}  // namespace platform

@@ -5,11 +5,11 @@
 
 #include "engine/device/device.hpp"
 
-namespace desktop {
+namespace platform {
 
 class SystemClock : public engine::Clock {
 public:
     engine::ClockSeconds now() override { return std::time(nullptr); }
 };
 
-}  // namespace desktop
+}  // namespace platform

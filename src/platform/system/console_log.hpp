@@ -7,7 +7,7 @@
 
 #include "engine/device/log.hpp"
 
-namespace desktop {
+namespace platform {
 
 class ConsoleLog : public engine::Log {
 public:
@@ -28,4 +28,4 @@ private:
     bool isVerbose_;
 };
 
-}  // namespace desktop
+}  // namespace platform

@@ -1,11 +1,12 @@
-// The desktop's outside services. Nothing here touches the network: adverts are local cards, and
-// the social and game networks log each call and report that they are unavailable.
+// The outside services of the desktop and the browser. Nothing here touches the network: adverts
+// are local cards, and the social and game networks log each call and report that they are
+// unavailable.
 #pragma once
 
 #include "engine/device/log.hpp"
 #include "engine/device/networks.hpp"
 
-namespace desktop {
+namespace platform {
 
 class StandInNetworks : public engine::Networks {
 public:
@@ -22,4 +23,4 @@ private:
     engine::Log& log_;
 };
 
-}  // namespace desktop
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "desktop/system/disk_files.hpp"
+#include "platform/system/disk_files.hpp"
 
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <ranges>
 
-#include "desktop/system/file_descriptor.hpp"
+#include "platform/system/file_descriptor.hpp"
 
-namespace desktop {
+namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -111,4 +111,4 @@ void DiskFiles::sync() {
     unsynced_.clear();
 }
 
-}  // namespace desktop
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "engine/device/files.hpp"
 #include "engine/device/log.hpp"
 
-namespace desktop {
+namespace platform {
 
 /// A document is written beside its file and renamed over it, so a kill at any moment leaves the
 /// old bytes or the new ones. Folders are made when the first file goes into them.
@@ -32,4 +32,4 @@ private:
     std::set<std::filesystem::path> unsynced_;
 };
 
-}  // namespace desktop
+}  // namespace platform

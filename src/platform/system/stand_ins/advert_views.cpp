@@ -1,6 +1,6 @@
-#include "desktop/system/stand_ins/advert_views.hpp"
+#include "platform/system/stand_ins/advert_views.hpp"
 
-namespace desktop {
+namespace platform {
 namespace {
 
 using namespace engine;
@@ -54,4 +54,4 @@ Handle<Group> newAdvertBanner(Stage& stage, BannerPosition position) {
     return banner;
 }
 
-}  // namespace desktop
+}  // namespace platform

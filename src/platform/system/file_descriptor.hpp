@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace desktop {
+namespace platform {
 
 class FileDescriptor {
 public:
@@ -30,4 +30,4 @@ private:
     int descriptor_;
 };
 
-}  // namespace desktop
+}  // namespace platform
