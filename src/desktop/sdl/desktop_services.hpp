@@ -20,8 +20,6 @@ public:
     bool savePicture(const engine::Frame& picture, std::string_view name) override;
 
 private:
-    std::optional<std::string> photograph(const engine::Frame& picture);
-
     platform::Renderer& renderer_;
     platform::DiskFiles& files_;
     Opener& opener_;

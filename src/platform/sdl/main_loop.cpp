@@ -5,31 +5,18 @@ namespace platform {
 using engine::Duration;
 
 MainLoop::MainLoop(Window& window, Renderer& renderer, MixerAudio& audio, engine::Stage& stage)
-    : window_(window), renderer_(renderer), audio_(audio), stage_(stage), input_(window, stage) {}
+    : window_(window), stage_(stage), driver_(window, renderer, audio, stage) {}
 
 bool MainLoop::turn() {
     if (stage_.isSuspended()) {
-        if (SDL_Event event; SDL_WaitEvent(&event)) handle(event);
+        if (SDL_Event event; SDL_WaitEvent(&event)) driver_.handle(event);
     } else {
-        advance();
-        input_.followKeyboardFocus();
-        draw();
+        driver_.advance();
+        driver_.followKeyboardFocus();
+        driver_.draw();
         waitForNextFrame();
     }
-    return !hasQuit_;
-}
-
-void MainLoop::advance() {
-    const auto passed = std::chrono::floor<Duration>(Clock::now() - stageTime_);
-    stageTime_ += passed;
-    stage_.advance(passed);
-}
-
-void MainLoop::draw() {
-    engine::Frame frame = stage_.frame();
-    if (frame == shown_) return;
-    renderer_.present(frame);
-    shown_ = std::move(frame);
+    return !driver_.hasQuit();
 }
 
 void MainLoop::waitForNextFrame() {
@@ -39,7 +26,7 @@ void MainLoop::waitForNextFrame() {
             std::chrono::ceil<std::chrono::milliseconds>(nextFrameTime(hasInput) - Clock::now());
         SDL_Event event;
         if (!SDL_WaitEventTimeout(&event, std::max(0, static_cast<int>(left.count())))) return;
-        handle(event);
+        driver_.handle(event);
         hasInput = true;
     }
 }
@@ -48,41 +35,8 @@ void MainLoop::waitForNextFrame() {
 MainLoop::Clock::time_point MainLoop::nextFrameTime(bool hasInput) const {
     const Duration period =
         hasInput || stage_.isAnimating() ? window_.refreshPeriod() : 2 * engine::Stage::kStep;
-    if (stage_.isCovered()) return stageTime_ + period;
-    return stageTime_ + period - stage_.scheduler.now() % period;
-}
-
-void MainLoop::handle(const SDL_Event& event) {
-    input_.handle(event);
-    if (event.type == SDL_WINDOWEVENT) handle(event.window);
-    if (event.type == SDL_QUIT) {
-        suspend();
-        hasQuit_ = true;
-    }
-}
-
-void MainLoop::handle(const SDL_WindowEvent& event) {
-    switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: return suspend();
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return resume();
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return shown_.reset();
-    }
-}
-
-void MainLoop::suspend() {
-    stage_.suspend();
-    audio_.suspend();
-}
-
-void MainLoop::resume() {
-    if (!stage_.isSuspended()) return;
-    audio_.resume();
-    stage_.resume();
-    stageTime_ = Clock::now();
-    shown_.reset();
+    if (stage_.isCovered()) return driver_.stageTime() + period;
+    return driver_.stageTime() + period - stage_.scheduler.now() % period;
 }
 
 }  // namespace platform

@@ -34,6 +34,11 @@ Window Window::onDesktop(std::optional<PixelSize> size) {
     return Window(size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+Window Window::inPage() {
+    // SDL follows the canvas's size in the page, since a resizable window there takes its size.
+    return Window(kDefaultSize, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
 Window Window::offscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

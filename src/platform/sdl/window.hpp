@@ -14,6 +14,8 @@ class Window {
 public:
     /// A resizable window on the player's desktop. Throws when there is no display.
     static Window onDesktop(std::optional<PixelSize> size);
+    /// The page's canvas, which its style sheet sizes, drawn at the device's pixel ratio.
+    static Window inPage();
     /// A window that nobody sees, for drawing into pictures. It needs no display.
     static Window offscreen();
 

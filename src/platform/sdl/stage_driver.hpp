@@ -1,0 +1,49 @@
+// Feeds a stage with time and input and shows its frames. The desktop's loop and the browser's
+// animation frames share it and differ only in how they wait for the next frame.
+#pragma once
+
+#include <chrono>
+
+#include "platform/render/renderer.hpp"
+#include "platform/sdl/input.hpp"
+#include "platform/sdl/mixer_audio.hpp"
+
+namespace platform {
+
+class StageDriver {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    StageDriver(Window& window, Renderer& renderer, MixerAudio& audio, engine::Stage& stage);
+
+    /// Lets the stage's own ticks catch up with the time that has passed.
+    void advance();
+    /// Keeps the input method beside the text field in use, if any.
+    void followKeyboardFocus() { input_.followKeyboardFocus(); }
+    /// Shows the stage as it is now, unless the window already does.
+    void draw();
+    /// Input, changes of the window, and quitting.
+    void handle(const SDL_Event& event);
+    /// Stops the stage and the sound, as the game is out of sight.
+    void suspend();
+    /// Starts them again, without counting the time away as the stage's.
+    void resume();
+
+    bool hasQuit() const { return hasQuit_; }
+    /// The moment up to which the stage has been advanced.
+    Clock::time_point stageTime() const { return stageTime_; }
+
+private:
+    void handle(const SDL_WindowEvent& event);
+
+    Renderer& renderer_;
+    MixerAudio& audio_;
+    engine::Stage& stage_;
+    Input input_;
+    Clock::time_point stageTime_ = Clock::now();
+    /// What the window shows; nothing when it has to be drawn in any case.
+    std::optional<engine::Frame> shown_;
+    bool hasQuit_ = false;
+};
+
+}  // namespace platform
