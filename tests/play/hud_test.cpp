@@ -5,6 +5,8 @@
 namespace player {
 namespace {
 
+using testing::Contains;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -123,7 +125,9 @@ TEST_F(TimeAway, WholeHoursAddUpToPresentsAndASetBackClockIsChargedOnce) {
     machine.random.fix(4, 8, {7});
     stepAway(5h);
     EXPECT_EQ(heard("do_presents"), 1);
-    EXPECT_EQ(saves().getTicks(), (TicksData{.petTaps = 7, .petBallCoinBounces = 10}));
+    TicksData ticks = saves().getTicks();
+    EXPECT_FALSE(std::exchange(ticks.presents, {}).empty());
+    EXPECT_EQ(ticks, (TicksData{.petTaps = 7, .petBallCoinBounces = 10}));
 }
 
 TEST_F(TimeAway, APetThatSleptIsRestedOnceWhetherResumedOrStartedAgain) {
@@ -279,6 +283,37 @@ TEST_F(Presents, GiftsOfSeveralDaysStandSideBySide) {
     for (const auto& gift : findAll("gift")) places.push_back(gift->x);
     std::ranges::sort(places);
     EXPECT_GT(std::min(places[1] - places[0], places[2] - places[1]), 40);
+}
+
+TEST_F(Presents, ThoseNotYetTappedComeBackWhereTheyLay) {
+    start();
+    receive();
+    wait(3s);
+    machine.random.fix(0, 100, {51});
+    send(events::do_presents);
+    wait(100ms);
+    const auto placeOf = [this](const char* name) { return get(name)->position(); };
+    const Vec2 poop = placeOf("poop");
+    // The other one is still flying in from the left.
+    double laid = 0;
+    for (const auto& gift : findAll("gift")) laid = std::max(laid, gift->x);
+
+    restart();
+    wait(1s);
+    expectGiftsOnTheFloor(2);
+    EXPECT_EQ(placeOf("poop"), poop);
+    std::vector<double> gifts;
+    for (const auto& gift : findAll("gift")) gifts.push_back(gift->x);
+    EXPECT_THAT(gifts, Contains(DoubleNear(laid, 1e-6)));
+
+    machine.random.fix(0, 100, {1});
+    tap("gift");
+    dismissAlerts();
+    tap("poop");
+    restart();
+    wait(1s);
+    expectGiftsOnTheFloor(1);
+    EXPECT_FALSE(find("poop"));
 }
 
 TEST_F(Presents, TheySitOutAFlyerGame) {

@@ -162,6 +162,16 @@ using WallDecoData = OwnershipTable;
 /// The best score by game title.
 using HighScoreTable = NameMap<int>;
 
+/// A present that has not been tapped yet.
+struct WaitingPresent {
+    /// "gift" or "poop".
+    std::string kind;
+    /// Where it lies, as a fraction of the content width.
+    double x = 0;
+
+    bool operator==(const WaitingPresent&) const = default;
+};
+
 struct TicksData {
     int hourTicks = 0;
     /// Taps and ball kicks that still pay a coin today.
@@ -171,6 +181,8 @@ struct TicksData {
     engine::ClockSeconds totalTime = 0;
     /// Hours towards the next presents.
     int totalTicks = 0;
+    /// The presents of earlier days that are still waiting, oldest first.
+    std::vector<WaitingPresent> presents;
 
     bool operator==(const TicksData&) const = default;
 };

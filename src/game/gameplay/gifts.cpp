@@ -54,6 +54,7 @@ void Gifts::initialize() {
     listen(events::disable_gift_ground, &Gifts::disableGround);
     listen(events::enable_gift_ground, &Gifts::enableGround);
     watchForCover();
+    bringBackPresents();
 }
 
 // A flyer game leaves the world stopped, and with a gravity of its own.
@@ -93,16 +94,38 @@ void Gifts::showWhileUncovered() {
     fadeIn_ = timeline().to(presents_, {.alpha = 1, .time = 400ms});
 }
 
-void Gifts::doPresents() {
-    presents_->toFront();
-    if (random().between(0, 100) <= 50) dropPoop();
-    throwGift();
+void Gifts::bringBackPresents() {
+    const std::vector<WaitingPresent> presents = saves().getTicks().presents;
+    for (const WaitingPresent& present : presents) {
+        const double x = present.x * screen().W;
+        present.kind == "poop" ? dropPoop(x) : layGift(x);
+    }
 }
 
-void Gifts::dropPoop() {
+// A gift in flight is saved where it is, and a restart lays it on the floor below.
+void Gifts::savePresents() {
+    std::vector<WaitingPresent> presents;
+    for (const auto& present : waiting_) {
+        const bool isFlying = std::find(thrown_.begin(), thrown_.end(), present) != thrown_.end();
+        const bool isLaid = present->name == "gift" && !isFlying;
+        presents.push_back(
+            {present->name, (isLaid ? present->originalX : present->x) / screen().W});
+    }
+    saves().changeTicks([&presents](TicksData& ticks) { ticks.presents = std::move(presents); });
+}
+
+void Gifts::doPresents() {
+    presents_->toFront();
+    if (random().between(0, 100) <= 50) dropPoop(screen().at(0.88, 0).x);
+    throwGift();
+    savePresents();
+}
+
+void Gifts::dropPoop(double x) {
     const auto poop = presents_->add();
     poop->name = "poop";
-    poop->moveTo(screen().at(0.88, 0.75));
+    poop->moveTo({x, screen().at(0, 0.75).y});
+    waiting_.push_back(poop);
     const auto addFrame = [&](int number) {
         const auto frame = factory().newUnscaledImage(
             *poop, fmt::format("assets/images/buttons_other/Poop{}.png", number), kPresentSize);
@@ -118,7 +141,9 @@ void Gifts::dropPoop() {
     poop->onTap([this, poop, puff, turns] {
         if (puff->isVisible) return;
         turns.cancel();
+        std::erase(waiting_, poop);
         cleanUp(poop, puff);
+        savePresents();
     });
 }
 
@@ -130,16 +155,25 @@ void Gifts::cleanUp(const Handle<Group>& poop, const Handle<Object>& puff) {
         Sequence().wait(kPoopBeat).tween(puff, {.alpha = 0, .time = kPoopBeat}).remove(poop));
 }
 
-void Gifts::throwGift() {
+Handle<Object> Gifts::newGift() {
     const auto gift =
         factory().newUnscaledImage(*presents_, "assets/images/buttons_other/Gift-39.png",
                                    kPresentSize, screen().at(-0.1, 0.5));
     gift->name = "gift";
     gift->onTap([this, gift] {
+        std::erase(waiting_, gift);
+        std::erase(thrown_, gift);
         openGift();
         gift.remove();
+        savePresents();
         return true;
     });
+    waiting_.push_back(gift);
+    return gift;
+}
+
+void Gifts::throwGift() {
+    const auto gift = newGift();
     if (!hasGround_ || isHudHidden_) return settle(gift);
 
     stage().physics.addBody(gift, kGiftBody);
@@ -148,6 +182,12 @@ void Gifts::throwGift() {
     timeline().after(kFlightTime, [this, gift] {
         if (std::erase(thrown_, gift) > 0) settle(gift);
     });
+}
+
+void Gifts::layGift(double x) {
+    const auto gift = newGift();
+    gift->moveTo({x, floor_->contentBounds().yMin - kHalfGift});
+    settle(gift);
 }
 
 // Without a body, neither the ball nor a later gift can push it off the screen.
@@ -159,6 +199,7 @@ void Gifts::settle(const Handle<Object>& gift) {
                          .y = floor_->contentBounds().yMin - kHalfGift,
                          .rotation = 0,
                          .time = 200ms});
+    savePresents();
 }
 
 double Gifts::freeSpotFrom(double x) const {

@@ -1,5 +1,6 @@
 // The day's presents: a gift box that flies in from the left, and now and then a poop. They wait on
-// the floor of every room until they are tapped, and keep out of the way of panels and games.
+// the floor of every room until they are tapped, also from one run to the next, and keep out of
+// the way of panels and games.
 #pragma once
 
 #include <vector>
@@ -22,10 +23,17 @@ private:
     void watchForCover();
     void showWhileUncovered();
 
+    /// Those that were waiting when the game last ended.
+    void bringBackPresents();
+    void savePresents();
+
     void doPresents();
-    void dropPoop();
+    /// At `x` across, in content units.
+    void dropPoop(double x);
     void cleanUp(const Handle<Group>& poop, const Handle<Object>& puff);
+    Handle<Object> newGift();
     void throwGift();
+    void layGift(double x);
     /// Takes the gift out of the physics world, and stands it on the floor within the screen.
     void settle(const Handle<Object>& gift);
     /// The nearest place to the right where a gift hides none that has settled.
@@ -37,6 +45,8 @@ private:
 
     Handle<Rect> floor_;
     Handle<Group> presents_;
+    /// Those not yet tapped, oldest first.
+    std::vector<Handle<Object>> waiting_;
     /// The gifts that still have a body.
     std::vector<Handle<Object>> thrown_;
     bool hasGround_ = false;

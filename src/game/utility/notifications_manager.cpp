@@ -94,14 +94,18 @@ void NotificationsManager::checkCacheTime() {
     neglectPet(hours);
 
     ticks.totalTicks += hours;
-    if (ticks.totalTicks >= kHoursUntilPresents) {
+    const bool isNewDay = ticks.totalTicks >= kHoursUntilPresents;
+    if (isNewDay) {
         ticks.totalTicks = 0;
         ticks.petTaps = random().between(kFewestPaidTaps, kMostPaidTaps);
         ticks.petBallCoinBounces = kPaidKicks;
+    }
+    // Before the presents come: they are saved in the same file.
+    saves().saveTicks(ticks);
+    if (isNewDay) {
         send(events::do_presents);
         send(sounds::alert_sound);
     }
-    saves().saveTicks(ticks);
 }
 
 void NotificationsManager::neglectPet(int hours) {

@@ -77,6 +77,8 @@ TEST_F(SavesTest, ABadFieldFallsBackAlone) {
         "decos": {"wall": 3, "chair": {"xPos": -1e9}}})");
     edit("garden.json", R"({"seedData": 1, "plantedSeedData": {"2": null,
         "3": {"display_name": "/../x"}, "10": {"display_name": "corn"}}})");
+    edit("gametime.json", R"({"presents": [{"kind": "bomb", "x": 0.5}, {"kind": "poop"},
+        {"kind": "gift", "x": 7}, {"kind": "gift", "x": 0.6}]})");
     PetData expected = saves->getPetData();
     expected.coins = 77;
     const SceneData kitchen = saves->getSceneData("kitchen");
@@ -88,6 +90,9 @@ TEST_F(SavesTest, ABadFieldFallsBackAlone) {
     EXPECT_TRUE(saves->getSceneData("kitchen").shop.at("button_bacon"));
     EXPECT_EQ(saves->getGardenData().seedData.size(), 1);
     EXPECT_THAT(saves->getGardenData().plantedSeedData, testing::ElementsAre(testing::Key(9)));
+    EXPECT_EQ(
+        saves->getTicks().presents,
+        (std::vector<WaitingPresent>{{"gift", 0.3}, {"poop", 0}, {"gift", 0}, {"gift", 0.6}}));
     start();
     EXPECT_THAT(log.errors, IsEmpty());
 }

@@ -48,7 +48,10 @@ protected:
         });
         saves->changeDecoData([](WallDecoData& decos) { decos[kChair] = {true, true}; });
         saves->changeHighScores([](HighScoreTable& scores) { scores["Breakout"] = 120; });
-        saves->changeTicks([](TicksData& ticks) { ticks.totalTime = -40; });
+        saves->changeTicks([](TicksData& ticks) {
+            ticks.totalTime = -40;
+            ticks.presents = {{"gift", 0.3}, {"poop", 0.88}};
+        });
         saves->changeOptionData([](OptionsData& options) { options.music = false; });
         saves->saveTimeData(clock.now() + 60);
         saves->saveNotificationID(7);

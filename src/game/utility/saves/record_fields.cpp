@@ -156,6 +156,16 @@ void wardrobeFields(Field field, WardrobeData& wardrobe) {
     }
 }
 
+bool isPresentKind(std::string_view kind) {
+    return kind == "gift" || kind == "poop";
+}
+
+bool presentFields(Field field, WaitingPresent& present) {
+    field["kind"].text(present.kind, isPresentKind);
+    field["x"].measure(present.x, 1);
+    return !present.kind.empty();
+}
+
 bool idField(Field field, int& id) {
     field.whole(id, 0, std::numeric_limits<int>::max());
     return true;
@@ -206,6 +216,9 @@ void ticksFields(Field field, TicksData& ticks) {
     if (ticks.totalTime != 0 || field.has("totalTime")) field["totalTime"].seconds(ticks.totalTime);
     if (ticks.totalTicks != 0 || field.has("totalTicks")) {
         field["totalTicks"].whole(ticks.totalTicks, -kMostTicks, kMostTicks);
+    }
+    if (!ticks.presents.empty() || field.has("presents")) {
+        field["presents"].list(ticks.presents, presentFields);
     }
 }
 
