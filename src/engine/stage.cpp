@@ -22,8 +22,8 @@ Stage::Stage(Device& device, Size contentArea, Theme theme)
       overlay_(everything_->add()),
       covers_(everything_->add()),
       pictures_(device.files, device.log),
-      touches_(*everything_, events),
-      coverTouches_(*covers_, unheard_),
+      touches_(*everything_, events, scheduler),
+      coverTouches_(*covers_, unheard_, scheduler),
       clockwork_(scheduler),
       physics(events),
       scenes(root_->add(), contentArea, scheduler, touches_, device.log),
@@ -71,6 +71,7 @@ void Stage::advance(Duration time) {
 }
 
 void Stage::step() {
+    touches_.watch();
     physics.step(kStep);
     if (!std::exchange(isTickDue_, !isTickDue_)) return;
     events.send(events::enterFrame);

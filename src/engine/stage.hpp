@@ -69,6 +69,8 @@ public:
     void setFocus(Handle<Object> object) { touches_.setFocus(std::move(object)); }
     /// An empty handle drops the focus, which the field does not report as the player's leaving.
     void setKeyboardFocus(const Handle<TextField>& field);
+    /// A tap there would find no button still waiting to settle.
+    bool isSettledAt(Vec2 point) { return touches_.isSettledAt(point); }
 
     // For the port.
 

@@ -259,7 +259,8 @@ TEST_F(Bedroom, NoHasteLeavesAnythingDisplaced) {
     tapAndWait("button_wardrobe");
     choose("button_close");
     wait(350ms);
-    tapAndWait("button_paint");
+    tapAt(get("button_paint")->contentBounds().centre());
+    wait(550ms);
     EXPECT_TRUE(sees("button_paint"));
     EXPECT_EQ(places(), atRest);
 }

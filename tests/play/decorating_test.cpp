@@ -160,6 +160,7 @@ TEST_F(Decorating, APurchaseAsksOnceAndTakesNothingWhenShortOrWhenItsButtonIsGon
 
     choose(piece(11));
     const Vec2 unlock = get("unlock")->contentBounds().centre();
+    waitToSettle(unlock);
     for (int i = 0; i < 3; ++i) tapAt(unlock);
     answer("Okay");
     EXPECT_FALSE(alert());

@@ -125,6 +125,29 @@ TEST_F(Garden, TheGrownPlantCardHoldsTheScreenUntilItIsTappedAway) {
     EXPECT_TRUE(sees("item_corn.png"));
 }
 
+TEST_F(Garden, TheSecondHalfOfADoubleTapFindsNothingThatTheFirstBroughtUp) {
+    start();
+    walkTo(rooms::kGarden);
+    const Vec2 pot = get("button_pot")->contentBounds().centre();
+    waitToSettle(pot);
+    tapAt(pot);
+    wait(100ms);
+    ASSERT_TRUE(get("button_seeds")->contentBounds().contains(pot));
+    forgetEvents();
+    tapAt(pot);
+    wait(500ms);
+    EXPECT_EQ(heard("menu_slide_sound"), 0);
+
+    tap("button_seeds");
+    wait(450ms);
+    const Vec2 buy = get("button_seed_corn>button_purchase")->contentBounds().centre();
+    tapAt(buy);
+    EXPECT_EQ(pet().coins, 1000);
+    wait(TouchRouter::kSettleTime);
+    tapAt(buy);
+    EXPECT_LT(pet().coins, 1000);
+}
+
 TEST_F(Garden, OnlyTheFirstFreePileTakesASeed) {
     startInGreenhouse({"pumpkin", "pumpkin"}, {{1, kSecondsToRipen}, {3, 0}});
     EXPECT_EQ(digging(), pile(2));

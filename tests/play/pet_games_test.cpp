@@ -301,7 +301,9 @@ TEST_F(PetGames, LeavingAFlyerAtOnceKeepsTheFloor) {
     waitForEnd();
     retry();
     forgetEvents();
-    leave();
+    // Sooner than a tap can: the new close button is still settling.
+    send(events::exit_hit);
+    waitForScene();
     wait(1s);
     EXPECT_EQ(heard("disable_gift_ground"), 0);
 }

@@ -109,7 +109,9 @@ TEST_F(Shops, ADoubleTapOnAnAnswerDoesNotHitTheBuyButtonBehindIt) {
     openShop(rooms::kKitchen, "button_snacks");
     const Vec2 buyButton = get("button_fries>button_purchase")->contentBounds().centre();
     swipe(screen().centre(), screen().at(0.5, 0.4));
-    tapAt(get("button_popcorn>lock")->contentBounds().centre());
+    const Vec2 lock = get("button_popcorn>lock")->contentBounds().centre();
+    waitToSettle(lock);
+    tapAt(lock);
     wait(Alerts::kPopTime);
     const Vec2 point{buyButton.x - 20, get("No Thanks")->contentBounds().centre().y};
     ASSERT_TRUE(get("button_hot_dog>button_purchase")->contentBounds().contains(point));
@@ -124,6 +126,7 @@ TEST_F(Shops, ADoubleTapOnACategoryBuysNothing) {
     openShop(rooms::kKitchen, "button_drinks");
     const Vec2 point = get("button_water>button_purchase")->contentBounds().centre();
     tap("button_back");
+    waitToSettle(point);
     tapAt(point);
     wait(150ms);
     tapAt(point);
@@ -236,6 +239,7 @@ TEST_F(Shops, TheOpenPanelLetsNothingThroughAndReopensOnItsCategories) {
 
     // The camera button lies right under the close button.
     const Vec2 close = get("shop_panel>button_close")->contentBounds().centre();
+    waitToSettle(close);
     tapAt(close);
     tapAt(close);
     wait(500ms);

@@ -87,6 +87,8 @@ public:
     /// Taps, and waits out the slide of a panel or a scene.
     void tapAndWait(std::string_view path);
     void tapAt(Vec2 point);
+    /// As a person would, waits until the buttons under the point have come to rest.
+    void waitToSettle(Vec2 point);
     /// Picks the object up and lets go over the point. Throws when something else takes the touch.
     void drag(std::string_view path, Vec2 to);
     void swipe(Vec2 from, Vec2 to);

@@ -12,6 +12,8 @@ namespace {
 /// How far the finger moves between two touches, in content units.
 constexpr double kFingerStep = 8;
 constexpr Duration kLongestSlide = 550ms;
+/// A slide, and then a button's moment of rest.
+constexpr Duration kLongestSettling = kLongestSlide + TouchRouter::kSettleTime;
 
 bool answersTo(Object& object, std::string_view word) {
     if (object.name == word) return true;
@@ -93,9 +95,18 @@ void Player::tap(const Handle<Object>& object) {
     };
     const bool wantsTouch = !hears(engine::events::tap) && hears(engine::events::touch);
     const auto event = wantsTouch ? engine::events::touch : engine::events::tap;
+    if (!wantsTouch) waitToSettle(centreOf(object));
     if (!reaches(object, event, [&] { tapAt(centreOf(object)); })) {
         throw Blunder("The tap did not reach " + describe(object) + " in " + scene() +
                       (alert() ? ", behind the alert " + alert()->title : ""));
+    }
+}
+
+void Player::waitToSettle(Vec2 point) {
+    // What never comes to rest is left for the tap to find out.
+    for (Duration waited{}; !stage().isSettledAt(point) && waited < kLongestSettling;
+         waited += Stage::kStep) {
+        wait(Stage::kStep);
     }
 }
 

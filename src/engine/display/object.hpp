@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/time.hpp"
 #include "engine/display/frame.hpp"
 #include "engine/display/handle.hpp"
 #include "engine/events/dispatcher.hpp"
@@ -37,6 +38,10 @@ public:
     bool isVisible = true;
     /// When false, touches pass through this object and everything in it.
     bool takesInput = true;
+    /// For buttons: takes no tap until its place on the screen has stood still for a moment, so
+    /// that the second half of a double tap cannot land on what the first half brought up or on a
+    /// panel that is still sliding in. Such a tap goes nowhere.
+    bool waitsToSettle = false;
 
     // What `rememberPose` saw.
     double originalX = 0;
@@ -97,10 +102,20 @@ protected:
 
 private:
     friend class Group;
+    friend class TouchRouter;
+
+    /// Where the touch router last saw a button that waits to settle.
+    struct Sighting {
+        Vec2 place;
+        /// Game time since which it has stood there.
+        Duration since{};
+        unsigned long watch = 0;
+    };
 
     Group* parent_ = nullptr;
     Dispatcher listeners_;
     bool removed_ = false;
+    std::optional<Sighting> sighting_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/group.hpp"
+#include "engine/motion/scheduler.hpp"
 
 namespace engine {
 
@@ -14,7 +15,11 @@ std::vector<Handle<Object>> objectsAt(Group& root, Vec2 point);
 
 class TouchRouter {
 public:
-    TouchRouter(Group& root, Dispatcher& unconsumed) : root_(root), unconsumed_(unconsumed) {}
+    /// How long a button that waits to settle must have stood still before it takes a tap.
+    static constexpr Duration kSettleTime = 300ms;
+
+    TouchRouter(Group& root, Dispatcher& unconsumed, const Scheduler& clock)
+        : root_(root), unconsumed_(unconsumed), clock_(clock) {}
 
     void touch(const Touch& touch);
 
@@ -25,6 +30,11 @@ public:
     /// Ignores the rest of the current touch, telling nobody.
     void forget();
 
+    /// Notes where the buttons that wait to settle stand. Called at every step, and before a tap.
+    void watch();
+    /// No button under the point is still waiting to settle.
+    bool isSettledAt(Vec2 point);
+
 private:
     struct Gesture {
         Vec2 start;
@@ -34,11 +44,15 @@ private:
 
     void route(const Touch& touch);
     bool offer(const std::vector<Handle<Object>>& objects, Event<Touch> event, const Touch& touch);
+    void watch(Object& object, const Transform& toContent);
+    bool isSettled(const Object& object) const;
 
     Group& root_;
     Dispatcher& unconsumed_;
+    const Scheduler& clock_;
     std::optional<Gesture> gesture_;
     Handle<Object> focus_;
+    unsigned long watches_ = 0;
 };
 
 }  // namespace engine

@@ -48,14 +48,8 @@ void RoomShopPanel::makeWay() {
 void RoomShopPanel::openCategory(const std::string& list, ListType type) {
     send(sounds::button_sound);
     showCategories(false);
-    const bool sells = type == ListType::shop;
     subList_ = panel_->addList(assets().getData(list), {type, std::string(room_.key)},
-                               sells ? Scrolling::vertical : Scrolling::fixed);
-    if (!sells) return;
-    // A buy button may now lie where the second half of a double tap on the category will land.
-    subList_->takesInput = false;
-    timeline().after(Alerts::kGuardTime,
-                     [rows = Handle<Group>(subList_)] { rows->takesInput = true; });
+                               type == ListType::shop ? Scrolling::vertical : Scrolling::fixed);
 }
 
 void RoomShopPanel::goBack() {

@@ -41,6 +41,7 @@ void OptionButtonForge::initialize(const std::vector<LayoutRecord>& list, Group&
 }
 
 void OptionButtonForge::makeTappable(const Handle<OptionButton>& button) {
+    button->waitsToSettle = true;
     button->onTap([this, button](const Touch& touch) {
         optionTap(button, touch);
         return true;

@@ -70,6 +70,7 @@ Handle<Group> PricePanel::newPriceButton(const std::string& buttonName, const st
     factory_.newUnseenRect(*button, screen.part(kPriceButtonReach.width, kPriceButtonReach.height),
                            screen.at(0, 0.015));
     factory_.newText(*button, std::to_string(price), kTextSize, screen.at(0.035, 0.015), kWhite);
+    button->waitsToSettle = true;
     button->onTap([this, &tapped = *button, price] {
         askToPay(tapped.handle().as<Group>(), price);
         return true;

@@ -71,6 +71,7 @@ void ShopRow::lock(const std::string& scene, const ShopUnlock& terms) {
     factory.newUnscaledImage(*lockOverlay_, kStarPicture, {48, 48}, star);
     factory.newText(*lockOverlay_, std::to_string(terms.unlockLevel), kLockFontSize,
                     star + kLevelOffset);
+    lockOverlay_->waitsToSettle = true;
     lockOverlay_->onTap([this, scene, terms] {
         askToUnlock(scene, terms.unlockPrice);
         return true;

@@ -82,6 +82,7 @@ void Wardrobe::payForColor(const std::string& color, const OwnershipRecord& owne
 
 void Wardrobe::showItems(const WardrobeCategory& category, const WardrobeList& items) {
     const ItemButtons buttons = addItemButtons(factory(), pushList(), items);
+    buttons.remove->waitsToSettle = true;
     buttons.remove->onTap([this, &slot = items.front().slot] {
         send(events::unequip_item, {slot});
         return true;
@@ -95,6 +96,7 @@ void Wardrobe::showItems(const WardrobeCategory& category, const WardrobeList& i
                           {category.terms.at(item.file), record.wardrobe.items[item.file],
                            std::bind_front(&Wardrobe::payForItem, this, item)});
         }
+        buttons.entries[i]->waitsToSettle = true;
         buttons.entries[i]->onTap([this, &category, &item, price] {
             chooseEntry(category, item, price);
             return true;

@@ -28,6 +28,7 @@ void setOption(OptionsData& options, std::string_view key, bool value) {
 
 void makeButton(Stage& stage, const Handle<Object>& object, std::string dispatch,
                 Event<Touch> trigger) {
+    object->waitsToSettle = trigger.name == engine::events::tap.name;
     object->listeners().listen(
         trigger, [&stage, &button = *object, dispatch = std::move(dispatch)](const Touch& touch) {
             stage.device.log.trace(dispatch);
@@ -66,6 +67,7 @@ Handle<Group> newToggleButton(Factory& factory, const LayoutRecord& record, Grou
     const TwoLooks looks{factory.createNewImage(record, record.toggleOff, *button),
                          factory.createNewImage(record, record.toggleOn, *button)};
     looks.showSecond(true);
+    button->waitsToSettle = true;
     button->onTap([&stage = factory.stage, looks, dispatch = record.dispatch] {
         const bool turnsOn = looks.first->isVisible;
         looks.showSecond(turnsOn);
@@ -79,6 +81,7 @@ CheckButton::CheckButton(Factory& factory, FileParsing& saves, const LayoutRecor
     factory.newImage(*this, record.filename, {record.width, record.height});
     check_ = factory.newImage(*this, record.checkFile, {record.checkWidth, record.checkHeight});
     moveTo(factory.screen.at(record.xPos, record.yPos));
+    waitsToSettle = true;
     onTap([this, &stage = factory.stage, &saves, dispatch = record.dispatch, key = record.key] {
         setChecked(!isChecked());
         stage.events.send(Event<Ticked>{dispatch}, {isChecked()});
