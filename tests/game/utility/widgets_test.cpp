@@ -97,6 +97,31 @@ TEST_F(Widgets, ADraggableGoesBackAndASpawnersCloneGoesAway) {
     EXPECT_FALSE(find("clone"));
 }
 
+TEST_F(Widgets, APictureWithAHitboxStandsWhereItsLayoutFractionsPutIt) {
+    const auto expectAt = [](const Handle<Object>& object, Vec2 place) {
+        EXPECT_NEAR(object->contentBounds().centre().x, place.x, 1e-9);
+        EXPECT_NEAR(object->contentBounds().centre().y, place.y, 1e-9);
+    };
+    const LayoutRecord hitbox{.xPos = 20, .yPos = 10, .width = 10, .height = 10};
+    const auto still = build("hitbox_object", {.hitbox = {hitbox}}).as<HitboxObject>();
+    expectAt(still->image, screen().at(0.3, 0.3));
+    expectAt(still->hitbox, {20, 10});
+    still.remove();
+
+    const LayoutRecord picture{.name = "clone",
+                               .filename = kPicture,
+                               .xPos = 0.5,
+                               .yPos = 0.25,
+                               .width = 50,
+                               .height = 50};
+    build("draggable_spawner", {.hitbox = {hitbox}, .clone = {picture}});
+    press("it");
+    const auto clone = get("clone").as<HitboxObject>();
+    expectAt(clone->image,
+             clone->hitbox->contentBounds().centre() + screen().at(0.5, 0.25) - Vec2{20, 10});
+    release();
+}
+
 TEST_F(Widgets, ACountedAnimationEndsOnceHoweverOftenItIsStarted) {
     LayoutRecord record = coinAnimation(100);
     record.name = "spin";

@@ -7,16 +7,18 @@
 namespace game {
 namespace {
 
+/// The picture stands where its fractions put it, the hitbox where its content units do, and the
+/// group's origin is the middle of the two.
 Handle<HitboxObject> newPictureWithHitbox(Factory& factory, const LayoutRecord& picture,
                                           const LayoutRecord& hitbox, Group& parent) {
     const auto object = parent.add<HitboxObject>();
     object->name = picture.name;
-    object->image = factory.newImage(*object, picture.filename, {picture.width, picture.height});
-    object->image->rotation = picture.rotation;
+    object->image = factory.createNewImage(picture, picture.filename, *object);
     object->hitbox =
         factory.newUnseenRect(*object, {hitbox.width, hitbox.height}, {hitbox.xPos, hitbox.yPos});
+    const Vec2 middle = object->localBounds().centre();
     object->centreChildren();
-    object->moveTo(factory.screen.at(picture.xPos, picture.yPos));
+    object->moveTo(middle);
     return object;
 }
 
