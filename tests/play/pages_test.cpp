@@ -161,6 +161,26 @@ TEST_F(Pages, APhotoThatCannotBeWrittenIsNoSuccessAndIsNotMailed) {
     EXPECT_EQ(takeErrors().size(), 1u);
 }
 
+TEST_F(Pages, AMailThatCannotBeOpenedIsSaidSo) {
+    start();
+    machine.native.canMail = false;
+    tap("button_camera");
+    tapAndWait("button_send");
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->title, "Sorry!");
+    EXPECT_THAT(alert()->message, testing::HasSubstr("mail"));
+    answer("OK");
+    EXPECT_TRUE(sees("camera"));
+}
+
+TEST_F(Pages, ButtonsWithoutALinkAreNotShown) {
+    start();
+    EXPECT_FALSE(sees("button_more_games"));
+    tapAndWait("button_menu");
+    EXPECT_FALSE(sees("button_share"));
+    EXPECT_TRUE(sees("button_options"));
+}
+
 TEST_F(Pages, OptionsOutliveARestart) {
     start();
     tapAndWait("button_menu");

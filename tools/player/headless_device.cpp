@@ -44,6 +44,11 @@ void RecordingNativeServices::openUrl(std::string_view url) {
     if (!url.empty()) links.emplace_back(url);
 }
 
+bool RecordingNativeServices::composeMail(const engine::Mail& mail) {
+    mails.push_back(mail);
+    return canMail;
+}
+
 bool RecordingNativeServices::saveToAlbum(const engine::Frame& picture) {
     if (canSave) album.push_back(picture);
     return canSave;

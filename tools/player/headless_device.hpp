@@ -81,11 +81,13 @@ struct RecordingNotifier : engine::Notifier {
 
 struct RecordingNativeServices : engine::NativeServices {
     void openUrl(std::string_view url) override;
-    void composeMail(const engine::Mail& mail) override { mails.push_back(mail); }
+    bool composeMail(const engine::Mail& mail) override;
     bool saveToAlbum(const engine::Frame& picture) override;
     bool savePicture(const engine::Frame& picture, std::string_view name) override;
 
     bool canSave = true;
+    /// Whether a mail program is there; every mail is recorded either way.
+    bool canMail = true;
     std::vector<std::string> links;
     std::vector<engine::Mail> mails;
     std::vector<engine::Frame> album;

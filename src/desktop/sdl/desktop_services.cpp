@@ -4,9 +4,9 @@
 
 namespace desktop {
 
-void DesktopServices::composeMail(const engine::Mail& mail) {
-    opener_.composeMail(mail,
-                        files_.locate(engine::Folder::documents, mail.attachment).value_or(""));
+bool DesktopServices::composeMail(const engine::Mail& mail) {
+    return opener_.composeMail(
+        mail, files_.locate(engine::Folder::documents, mail.attachment).value_or(""));
 }
 
 bool DesktopServices::saveToAlbum(const engine::Frame& picture) {

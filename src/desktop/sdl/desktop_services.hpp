@@ -15,7 +15,7 @@ public:
         : renderer_(renderer), files_(files), opener_(opener), album_(album) {}
 
     void openUrl(std::string_view url) override { opener_.openUrl(url); }
-    void composeMail(const engine::Mail& mail) override;
+    bool composeMail(const engine::Mail& mail) override;
     bool saveToAlbum(const engine::Frame& picture) override;
     bool savePicture(const engine::Frame& picture, std::string_view name) override;
 

@@ -17,16 +17,18 @@ public:
     ~Opener() { stop_.request_stop(); }
 
     void openUrl(std::string_view url);
-    /// An empty path attaches nothing.
-    void composeMail(const engine::Mail& mail, const std::filesystem::path& attachment);
+    /// An empty path attaches nothing. False when the mail program failed at once, as it does when
+    /// it is missing or finds no composer; a composer that stays open is a success.
+    bool composeMail(const engine::Mail& mail, const std::filesystem::path& attachment);
 
 private:
-    void start(Command command, std::string failure);
+    /// False when the program failed within `patience`.
+    bool start(Command command, std::string failure, engine::Duration patience = {});
 
     Launcher& launcher_;
     engine::Log& log_;
     std::stop_source stop_;
-    std::list<std::future<void>> running_;
+    std::list<std::future<bool>> running_;
 };
 
 }  // namespace desktop

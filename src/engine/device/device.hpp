@@ -78,15 +78,16 @@ struct Mail {
     std::string attachment;
 };
 
-/// Other programs and the player's photo album. Nothing here holds up the game.
+/// Other programs and the player's photo album. Nothing here holds up the game for more than a
+/// moment.
 class NativeServices {
 public:
     virtual ~NativeServices() = default;
 
     /// An empty link opens nothing.
     virtual void openUrl(std::string_view url) = 0;
-    /// A composer that cannot be opened is logged.
-    virtual void composeMail(const Mail& mail) = 0;
+    /// False when no mail composer could be opened, so that the player can be told.
+    virtual bool composeMail(const Mail& mail) = 0;
     /// True when the picture was written. It never replaces another.
     virtual bool saveToAlbum(const Frame& picture) = 0;
     /// Writes the picture as a JPEG file into the documents folder.

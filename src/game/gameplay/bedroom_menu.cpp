@@ -20,7 +20,8 @@ BedroomMenu::BedroomMenu(App& app)
       panel_(stage().root().add<SlidingPanel>(stage(), menuTrack(screen()))) {
     panel_->name = "bedroom_menu";
     panel_->swallowInput();
-    assets().getAssets("gameplay/bedroom_menu", *panel_);
+    const Layout layout = assets().getAssets("gameplay/bedroom_menu", *panel_);
+    layout["button_share"]->isVisible = !app.settings.DEMO_BUTTON_LINK.empty();
 
     onButton(events::close_menu, [this] { hide(); });
     onButton(events::options_hit, [this] { showOptions(); });

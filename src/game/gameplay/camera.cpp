@@ -109,8 +109,10 @@ void Camera::mail() {
     send(sounds::button_sound);
     timeline().after(kSendDelay, [this, picture = capture()] {
         if (!writeAttachment(picture)) return;
-        app().device.native.composeMail(
-            {"My Pet", kMailText + app().settings.STORE_LINK, kPictureFile});
+        if (!app().device.native.composeMail(
+                {"My Pet", kMailText + app().settings.STORE_LINK, kPictureFile})) {
+            showAlert({"Sorry!", "No mail program could be opened.", {"OK"}});
+        }
     });
 }
 

@@ -12,6 +12,7 @@ SceneBedroom::SceneBedroom(App& app, Handle<Group> view)
     interface().toFront();
     raiseWithRoom(layout()["button_lamp"]);
     raiseWithRoom(layout()["lamp_glow"]);
+    layout()["button_more_games"]->isVisible = !app.settings.MORE_GAMES_LINK.empty();
     if (!saves().getIfUserDidTutorial()) tutorial_.initialize();
 }
 

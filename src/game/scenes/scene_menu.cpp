@@ -19,7 +19,9 @@ SceneMenu::SceneMenu(App& app, Handle<Group> view)
     send(events::hideHUD);
     send(events::hidePet);
     background_.initialize(*view);
-    bob(assets().getAssets("menu/menu", *view)["title"]);
+    const Layout layout = assets().getAssets("menu/menu", *view);
+    bob(layout["title"]);
+    layout["button_more_games"]->isVisible = !app.settings.MORE_GAMES_LINK.empty();
 
     listeners_.add(events::play_hit, [this] { play(); });
     listeners_.add(events::more_games_hit, [this] { openMoreGames(); });

@@ -60,7 +60,7 @@ TEST(Opener, PassesTextsAsWholeArgumentsAndLogsAMailThatDoesNotOpen) {
     {
         Opener opener(launcher, log);
         opener.openUrl("");
-        opener.composeMail({"My pet; rm", "$(look)"}, "/a b/photo.jpg");
+        EXPECT_FALSE(opener.composeMail({"My pet; rm", "$(look)"}, "/a b/photo.jpg"));
     }
     EXPECT_THAT(launcher.commands,
                 ElementsAre(ElementsAre("xdg-email", "--utf8", "--subject", "My pet; rm", "--body",
@@ -68,7 +68,7 @@ TEST(Opener, PassesTextsAsWholeArgumentsAndLogsAMailThatDoesNotOpen) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("mail")));
 }
 
-TEST(Opener, NeverWaitsForABrowserThatStaysOpen) {
+TEST(Opener, NeverWaitsForABrowserOrAComposerThatStaysOpen) {
     struct Browser : Launcher {
         bool run(const Command&, std::stop_token stop) override {
             std::latch closed(1);
@@ -81,6 +81,7 @@ TEST(Opener, NeverWaitsForABrowserThatStaysOpen) {
     Opener opener(browser, log);
     opener.openUrl("https://example.org/one");
     opener.openUrl("https://example.org/two");
+    EXPECT_TRUE(opener.composeMail({"My pet"}, ""));
 }
 
 TEST(ProcessLauncher, TellsSuccessFromFailureAndLeavesNoZombie) {
