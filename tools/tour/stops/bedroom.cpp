@@ -53,6 +53,11 @@ void visitBedroom(Tour& tour) {
     tour.shoot("bedroom_lit");
     player.tapAndWait("button_lamp");
     tour.shoot("bedroom_dark");
+    player.tapAndWait("button_menu");
+    player.tap("button_options");
+    tour.shoot("bedroom_dark_options");
+    player.tap("button_close_options");
+    player.tapAndWait("button_close_menu");
     shootWardrobe(tour, player);
 }
 

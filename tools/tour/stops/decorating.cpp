@@ -82,11 +82,27 @@ void showFurnishedRooms(Tour& tour) {
     tour.shootSheet("deco_furnished_rooms", frames, wholeScreen(player), 6);
 }
 
+/// The room comes down from the menu before it can leave, and leaves whole.
+void showLeavingAfterTheMenu(Tour& tour) {
+    Player& player = tour.newPlayer();
+    player.start();
+    player.walkTo(rooms::kKitchen);
+    player.tapAndWait("button_paint");
+    player.tap("deco_menu>button_close");
+    player.wait(200ms);
+    tour.shoot("deco_closing");
+    player.waitUntil([&] { return player.sees("button_right"); });
+    player.tap("button_right");
+    player.wait(250ms);
+    tour.shoot("deco_closed_room_leaving");
+}
+
 }  // namespace
 
 void visitDecorating(Tour& tour) {
     showMenu(tour);
     showFurnishedRooms(tour);
+    showLeavingAfterTheMenu(tour);
 }
 
 void visitBoutique(Tour& tour) {
