@@ -245,6 +245,30 @@ TEST_F(Arcade, AShipThatOnlyHidesUnderAShieldIsOverrun) {
     EXPECT_TRUE(sees("game_over_text") && sees("end_game>0"));
 }
 
+TEST_F(Arcade, AHitInTheTickOfTheFatalOneScoresNothing) {
+    begin(*this, kSpaceAliens);
+    const int coins = pet().coins;
+    const auto ship = get("player");
+    const Vec2 toLocal = ship->position() - ship->contentBounds().centre();
+    const auto aliens = findAll("alien");
+    // The ship rams an alien in the middle of the formation while its shot is in one at the side.
+    const auto centreOf = [&](std::size_t index) {
+        return aliens.at(index)->contentBounds().centre() + toLocal;
+    };
+    tap("button_fire");
+    get("shot")->moveTo(centreOf(0));
+    ship->moveTo(centreOf(aliens.size() / 2));
+    wait(Stage::kStep);
+
+    ASSERT_TRUE(isArcadeGameOver(*this));
+    EXPECT_EQ(heard("asteroids_explosion"), 1);
+    EXPECT_EQ(readArcadeDigits(*this, "score"), 0);
+    EXPECT_EQ(readArcadeDigits(*this, "best"), 0);
+    EXPECT_TRUE(sees("end_game>0"));
+    EXPECT_EQ(saves().getHighScores().at("Space Aliens"), 0);
+    EXPECT_EQ(pet().coins, coins);
+}
+
 class Passes : public PlayTest {
 protected:
     Handle<Object> newBox(Vec2 centre) {

@@ -55,7 +55,7 @@ protected:
     /// Watches the count-up, leaves, and checks what the play has left in the saved files.
     void expectPaid(std::string_view title, int score, int coins) {
         EXPECT_EQ(numberOf("end_game>score"), score);
-        EXPECT_EQ(numberOf("end_game>best"), 0);
+        EXPECT_EQ(numberOf("end_game>best"), score);
         EXPECT_EQ(pet().coins, before_.coins + coins);
         wait(coins * 50ms + 50ms);
         EXPECT_EQ(textOf("end_game>award"), "+" + std::to_string(coins));
@@ -186,7 +186,7 @@ TEST_F(PetGames, RetryCostsEnergyAndShowsTheNewBest) {
     saves().saveHighScores({});
     begin("button_matching");
     findPairs(*this);
-    EXPECT_EQ(numberOf("end_game>best"), 0);
+    EXPECT_EQ(numberOf("end_game>best"), 52);
     retry();
     EXPECT_EQ(pet().energy, 90);
     beginPetGame(*this);
@@ -195,14 +195,31 @@ TEST_F(PetGames, RetryCostsEnergyAndShowsTheNewBest) {
 }
 
 TEST_F(PetGames, ALowerScoreKeepsTheBestAndNoPointsPayNothing) {
-    saves().saveHighScores({{"Flappy Flyer", 7}});
+    app().fileParsing.saveHighScores({{"Flappy Flyer", 7}});
     begin("button_flappy_flyer");
     forgetEvents();
     send(events::end_game, {"hitGround"});
     wait(1s);
     EXPECT_EQ(textOf("end_game>award"), "+0");
+    EXPECT_EQ(numberOf("end_game>best"), 7);
     EXPECT_EQ(heard("addToCoinCount"), 1);
     EXPECT_EQ(saves().getHighScores()["Flappy Flyer"], 7);
+}
+
+TEST_F(PetGames, NothingCountsOnceAPlayHasEnded) {
+    const int coins = pet().coins;
+    begin("button_flappy_flyer");
+    // What the bird's pass sends when it meets a pipe and a coin at once.
+    send(events::end_game, {"hit_pipe"});
+    send(events::addToScore, {2});
+    send(events::end_game, {"hitGround"});
+    wait(1s);
+    EXPECT_EQ(numberOf("running_score"), 0);
+    EXPECT_EQ(numberOf("end_game>score"), 0);
+    EXPECT_EQ(textOf("end_game>award"), "+0");
+    EXPECT_EQ(heard("submit_score"), 1);
+    EXPECT_EQ(saves().getHighScores()["Flappy Flyer"], 0);
+    EXPECT_EQ(pet().coins, coins);
 }
 
 TEST_F(PetGames, AnUnknownTitleLeadsBackToTheGameRoomForFree) {

@@ -76,7 +76,9 @@ void PetGame::showScore(double height) {
     scoreText_->name = "running_score";
 }
 
+// A collision pass runs on after the hit that ends the play, and the end has been paid for.
 void PetGame::addScore(int points) {
+    if (state_ == State::over) return;
     score_ += points;
     if (scoreText_) scoreText_->setText(std::to_string(score_));
 }
@@ -99,10 +101,12 @@ void PetGame::moveClock(Duration change) {
 }
 
 void PetGame::endPlay(int award) {
+    if (state_ == State::over) return;
     state_ = State::over;
     clockTimer_.cancel();
     addEndText("score", std::to_string(score_), {0.25, 0.3}, palette::kDeepRed);
-    addEndText("best", std::to_string(storedBest()), {0.75, 0.3}, palette::kDeepBlue);
+    addEndText("best", std::to_string(std::max(score_, storedBest())), {0.75, 0.3},
+               palette::kDeepBlue);
     const auto shownCoins = addEndText("award", "+0", {0.5, countUp_.height}, palette::kInk);
 
     Sequence countUp;

@@ -38,12 +38,14 @@ protected:
 
     /// Shows the running score, at a height given as a fraction of the screen.
     void showScore(double height);
+    /// Once the play is over, nothing counts any more.
     void addScore(int points);
     /// The clock moves by `step` once a second.
     void startClock(Duration start, Duration step);
     /// It never goes below 0.
     void moveClock(Duration change);
-    /// Stops the clock, shows the end screen and hands in the score and the award.
+    /// Stops the clock, shows the end screen and hands in the score and the award. Only the first
+    /// end of a play counts.
     void endPlay(int award);
 
     static int divideRoundingUp(int number, int divisor) {

@@ -104,7 +104,9 @@ void ArcadeGame::stepPlayer() {
     player_->x = std::clamp(player_->x + step, margin, screen().W - margin);
 }
 
+// A collision pass runs on after the hit that ends the play, and the end has been paid for.
 void ArcadeGame::addToScore(const Points& points) {
+    if (state_ == State::over) return;
     score_ += points.amount;
     drawScore();
 }
