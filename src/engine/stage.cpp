@@ -23,6 +23,7 @@ Stage::Stage(Device& device, Size contentArea, Theme theme)
       covers_(everything_->add()),
       pictures_(device.files, device.log),
       touches_(*everything_, events, scheduler),
+      buttonKeys_(*everything_, touches_),
       coverTouches_(*covers_, unheard_, scheduler),
       clockwork_(scheduler),
       physics(events),
@@ -53,6 +54,7 @@ Handle<TextField> Stage::newTextField(Group& parent, Size size, double fontSize)
 
 Handle<Group> Stage::newCover() {
     touches_.lift();
+    buttonKeys_.lift();
     scheduler.interrupt();
     covers_->toFront();
     return covers_->add();
@@ -90,10 +92,29 @@ void Stage::touch(TouchPhase phase, Vec2 point) {
     }
 }
 
-void Stage::press(Key key) {
-    if (isSuspended_ || isCovered() || scenes.isChanging()) return;
-    if (alerts.current()) return alerts.press(key);
-    if (const auto field = typingField()) field->press(key);
+void Stage::press(const KeyPress& key) {
+    if (!takesKeys()) return;
+    if (alerts.current()) {
+        if (key.key) alerts.press(*key.key);
+        return;
+    }
+    if (const auto field = typingField()) {
+        if (key.key) field->press(*key.key);
+        return;
+    }
+    buttonKeys_.press(key);
+}
+
+void Stage::release(int code) {
+    buttonKeys_.release(code, takesKeys() && !alerts.current());
+}
+
+void Stage::turnWheel(Vec2 point, double notches) {
+    if (takesKeys()) touches_.turnWheel({point, notches});
+}
+
+bool Stage::takesKeys() const {
+    return !isSuspended_ && !isCovered() && !scenes.isChanging();
 }
 
 void Stage::type(std::string_view letters) {
@@ -118,6 +139,7 @@ Handle<TextField> Stage::typingField() const {
 void Stage::suspend() {
     if (isSuspended_) return;
     touches_.lift();
+    buttonKeys_.lift();
     isSuspended_ = true;
     events.send(events::system, {SystemEvent::Type::applicationSuspend});
     notifications.handOver();

@@ -9,6 +9,7 @@
 #include "engine/display/group.hpp"
 #include "engine/display/picture_sizes.hpp"
 #include "engine/display/shapes.hpp"
+#include "engine/input/button_keys.hpp"
 #include "engine/input/touch_router.hpp"
 #include "engine/motion/scheduler.hpp"
 #include "engine/motion/timeline.hpp"
@@ -77,7 +78,12 @@ public:
     /// After a stall, only a few ticks' worth of the time is caught up.
     void advance(Duration time);
     void touch(TouchPhase phase, Vec2 point);
-    void press(Key key);
+    void press(Key key) { press(KeyPress{.key = key}); }
+    /// An alert or the text field in use takes the key; else it holds down one of its buttons.
+    void press(const KeyPress& key);
+    /// `code` is the one that the key's press gave.
+    void release(int code);
+    void turnWheel(Vec2 point, double notches);
     void type(std::string_view letters);
     void compose(std::string_view letters);
     /// Where typing goes, in content units, while it goes anywhere.
@@ -102,6 +108,8 @@ public:
 
 private:
     void step();
+    /// Keys and the wheel reach no cover, and nothing while the game is away or changes scenes.
+    bool takesKeys() const;
     Handle<TextField> typingField() const;
 
     Size size_;
@@ -111,6 +119,7 @@ private:
     Handle<Group> covers_;
     PictureSizes pictures_;
     TouchRouter touches_;
+    ButtonKeys buttonKeys_;
     /// Takes the touches that a cover leaves, so that the game does not.
     Dispatcher unheard_;
     TouchRouter coverTouches_;

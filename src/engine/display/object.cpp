@@ -68,6 +68,7 @@ void Object::end() {
 void Object::swallowInput() {
     onTouch([] { return true; });
     onTap([] { return true; });
+    listeners_.listen(events::wheel, [] { return true; });
 }
 
 ListenerId Object::listen(std::string_view event, ListenerRef listener) {

@@ -85,7 +85,7 @@ public:
     ListenerId onTouch(Function function) {
         return listen(events::touch.name, makeListener<Touch>(std::move(function)));
     }
-    /// Lets no touch or tap through to what lies beneath.
+    /// Lets no touch, tap or turn of the wheel through to what lies beneath.
     void swallowInput();
 
     ListenerId listen(std::string_view event, ListenerRef listener);

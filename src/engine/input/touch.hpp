@@ -1,6 +1,10 @@
 // What the player's finger and keyboard send.
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string_view>
+
 #include "engine/core/geometry.hpp"
 #include "engine/events/dispatcher.hpp"
 
@@ -14,7 +18,25 @@ struct Touch {
     Vec2 position;
 };
 
+/// The keys that alerts and text fields answer.
 enum class Key { enter, escape, backspace, del, left, right, home, end };
+
+/// A key that went down, as the port reads it.
+struct KeyPress {
+    /// What an alert or a text field makes of it, if anything.
+    std::optional<Key> key;
+    /// The port's own number for the key, which its release repeats.
+    int code = 0;
+    /// The names of the on-screen buttons that the key stands for.
+    std::span<const std::string_view> buttons;
+};
+
+/// The mouse wheel turned over a point, in content units.
+struct WheelTurn {
+    Vec2 position;
+    /// In notches; positive turns go back toward the start of a list, up or to the left.
+    double notches = 0;
+};
 
 namespace events {
 
@@ -23,6 +45,8 @@ namespace events {
 inline constexpr Event<Touch> touch{"touch"};
 /// A touch that ended where it began. It travels like a touch, but ignores the focus.
 inline constexpr Event<Touch> tap{"tap"};
+/// Goes to the objects under the pointer from the top down until one consumes it.
+inline constexpr Event<WheelTurn> wheel{"wheel"};
 
 }  // namespace events
 }  // namespace engine

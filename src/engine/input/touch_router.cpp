@@ -31,12 +31,37 @@ bool collect(Object& object, Vec2 point, std::vector<Handle<Object>>& found) {
     return isHit;
 }
 
+bool isWithin(const Object& object, const Object& ancestor) {
+    for (auto group = object.parent(); group; group = group->parent()) {
+        if (&*group == &ancestor) return true;
+    }
+    return &object == &ancestor;
+}
+
+/// What a finger on the object's middle reaches of it, in the order in which it is reached.
+std::vector<Handle<Object>> familyAt(Group& root, Object& object) {
+    std::vector<Handle<Object>> family;
+    for (const auto& found : objectsAt(root, object.contentBounds().centre())) {
+        if (isWithin(*found, object)) family.push_back(found);
+    }
+    return family;
+}
+
 }  // namespace
 
 std::vector<Handle<Object>> objectsAt(Group& root, Vec2 point) {
     std::vector<Handle<Object>> found;
     collect(root, point, found);
     return found;
+}
+
+bool wouldTakeTap(Group& root, Object& object) {
+    for (const auto& found : objectsAt(root, object.contentBounds().centre())) {
+        if (isWithin(*found, object)) return true;
+        const Dispatcher& listeners = found->listeners();
+        if (listeners.hears(events::tap.name) || listeners.hears(events::touch.name)) return false;
+    }
+    return false;
 }
 
 void TouchRouter::touch(const Touch& touch) {
@@ -56,6 +81,32 @@ void TouchRouter::touch(const Touch& touch) {
     route(touch);
     offer(tapped, events::tap, touch);
     if (touch.phase == TouchPhase::ended || touch.phase == TouchPhase::cancelled) forget();
+}
+
+void TouchRouter::turnWheel(const WheelTurn& turn) {
+    for (const auto& object : objectsAt(root_, turn.position)) {
+        if (object->listeners().send(events::wheel, turn)) return;
+    }
+}
+
+void TouchRouter::touchAside(Object& object, TouchPhase phase, bool isTap) {
+    const Touch touch{phase, object.contentBounds().centre()};
+    auto family = familyAt(root_, object);
+    // A button that has gone from under the key still hears it let go.
+    if (family.empty()) family.push_back(object.handle());
+    const auto offerTo = [&](Event<Touch> event) {
+        for (const auto& member : family) {
+            if (event.name == events::tap.name && !isSettled(*member)) return;
+            if (member->listeners().send(event, touch)) return;
+        }
+    };
+    const auto focus = focus_;
+    offerTo(events::touch);
+    if (isTap) {
+        watch();
+        offerTo(events::tap);
+    }
+    focus_ = focus;
 }
 
 void TouchRouter::lift() {

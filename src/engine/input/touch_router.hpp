@@ -13,6 +13,10 @@ namespace engine {
 /// from the top down, and each group after its children.
 std::vector<Handle<Object>> objectsAt(Group& root, Vec2 point);
 
+/// A tap on the middle of the object would reach it, or something in it, before anything else
+/// that listens for taps or touches: it shows, takes input, and nothing covers it there.
+bool wouldTakeTap(Group& root, Object& object);
+
 class TouchRouter {
 public:
     /// How long a button that waits to settle must have stood still before it takes a tap.
@@ -22,6 +26,11 @@ public:
         : root_(root), unconsumed_(unconsumed), clock_(clock) {}
 
     void touch(const Touch& touch);
+    void turnWheel(const WheelTurn& turn);
+    /// Offers a touch, and then a tap when asked, to the object alone, as a finger on its middle
+    /// would. The finger's own touch and focus stay as they are: for a key that stands for a
+    /// button.
+    void touchAside(Object& object, TouchPhase phase, bool isTap = false);
 
     /// The rest of the current touch goes to this object alone. An empty handle lets go.
     void setFocus(Handle<Object> object) { focus_ = std::move(object); }

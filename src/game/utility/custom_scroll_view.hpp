@@ -22,6 +22,8 @@ public:
 
     /// Takes over the touch that has just begun at `point`.
     void beginDrag(Vec2 point);
+    /// Moves as a short drag would, within the same bounds, and a horizontal list then glides.
+    void turnWheel(double notches);
     void scrollToStart();
     Axis axis() const { return axis_; }
 
@@ -30,6 +32,8 @@ private:
     void dragAcross(double distance);
     void dragDown(double distance);
     void snap();
+    /// A horizontal list's step, from one cell's edge to the next.
+    double cellWidth() const;
     double firstChildWidth() const;
 
     Stage& stage_;
@@ -41,8 +45,8 @@ private:
     bool wasMovedRight_ = false;
 };
 
-/// Makes a panel's background swallow all input, and hand a drag that begins on it to the list
-/// that `currentList` names, if it names one.
+/// Makes a panel's background swallow all input, and hand a drag that begins on it, or a turn of
+/// the wheel over it, to the list that `currentList` names, if it names one.
 void scrollFromBackground(Object& background,
                           std::function<Handle<CustomScrollView>()> currentList);
 

@@ -8,10 +8,38 @@ namespace {
 using engine::Key;
 using engine::TouchPhase;
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_RETURN, Key::enter},        {SDLK_KP_ENTER, Key::enter}, {SDLK_ESCAPE, Key::escape},
-    {SDLK_BACKSPACE, Key::backspace}, {SDLK_DELETE, Key::del},     {SDLK_LEFT, Key::left},
-    {SDLK_RIGHT, Key::right},         {SDLK_HOME, Key::home},      {SDLK_END, Key::end}};
+// The on-screen buttons that keys stand for: each key holds the topmost of its buttons that would
+// take a tap at that moment. The rooms' arrows and the arcade's steering share their names.
+constexpr std::string_view kLeftArrow[] = {"button_left"};
+constexpr std::string_view kRightArrow[] = {"button_right"};
+constexpr std::string_view kFire[] = {"button_fire"};
+constexpr std::string_view kClose[] = {"button_close", "button_close_menu", "button_close_options",
+                                       "button_close_help"};
+
+struct KeyMeaning {
+    SDL_Keycode code;
+    /// For alerts and text fields, which take the key first.
+    std::optional<Key> key;
+    std::span<const std::string_view> buttons;
+};
+
+constexpr KeyMeaning kKeys[] = {{SDLK_RETURN, Key::enter, {}},
+                                {SDLK_KP_ENTER, Key::enter, {}},
+                                {SDLK_ESCAPE, Key::escape, kClose},
+                                {SDLK_BACKSPACE, Key::backspace, {}},
+                                {SDLK_DELETE, Key::del, {}},
+                                {SDLK_LEFT, Key::left, kLeftArrow},
+                                {SDLK_RIGHT, Key::right, kRightArrow},
+                                {SDLK_HOME, Key::home, {}},
+                                {SDLK_END, Key::end, {}},
+                                {SDLK_SPACE, std::nullopt, kFire}};
+
+const KeyMeaning* meaningOf(SDL_Keycode code) {
+    for (const KeyMeaning& meaning : kKeys) {
+        if (meaning.code == code) return &meaning;
+    }
+    return nullptr;
+}
 
 bool isPaste(const SDL_Keysym& key) {
     return (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) ||
@@ -39,6 +67,8 @@ void Input::handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) endTouch(TouchPhase::cancelled);
             return;
         case SDL_KEYDOWN: return press(event.key);
+        case SDL_KEYUP: return stage_.release(event.key.keysym.sym);
+        case SDL_MOUSEWHEEL: return turn(event.wheel);
         case SDL_TEXTINPUT: return stage_.type(event.text.text);
         case SDL_TEXTEDITING: return stage_.compose(event.edit.text);
     }
@@ -69,11 +99,21 @@ void Input::endTouch(TouchPhase phase) {
 
 void Input::press(const SDL_KeyboardEvent& key) {
     if (isPaste(key.keysym)) return paste();
-    for (const auto& [code, meaning] : kKeys) {
-        // A held key must not answer one alert after another.
-        const bool mayRepeat = meaning != Key::enter && meaning != Key::escape;
-        if (code == key.keysym.sym && (mayRepeat || !key.repeat)) stage_.press(meaning);
+    const KeyMeaning* meaning = meaningOf(key.keysym.sym);
+    if (!meaning) return;
+    if (!key.repeat) return stage_.press({meaning->key, meaning->code, meaning->buttons});
+    // A held key goes on moving the caret or wiping, but does not answer one alert after another,
+    // nor press its button again.
+    if (meaning->key && meaning->key != Key::enter && meaning->key != Key::escape) {
+        stage_.press(*meaning->key);
     }
+}
+
+void Input::turn(const SDL_MouseWheelEvent& wheel) {
+    const double flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    // Up and to the left both go back toward a list's start.
+    stage_.turnWheel(contentPoint(wheel.mouseX, wheel.mouseY),
+                     flip * (wheel.preciseY - wheel.preciseX));
 }
 
 void Input::paste() {

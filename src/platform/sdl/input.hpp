@@ -20,6 +20,7 @@ private:
     void press(const SDL_MouseButtonEvent& button);
     void endTouch(engine::TouchPhase phase);
     void press(const SDL_KeyboardEvent& key);
+    void turn(const SDL_MouseWheelEvent& wheel);
     void paste();
     /// From content units to the window's.
     engine::Transform view() const;
