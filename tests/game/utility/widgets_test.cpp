@@ -196,5 +196,32 @@ TEST_F(Widgets, AVerticalListStaysInItsBoundsAndAShortOneAtZero) {
     }
 }
 
+TEST_F(Widgets, TheWheelMovesAListWithinItsBoundsAndAHorizontalOneACellANotch) {
+    const Owned<Rect> background =
+        app().factory.newUnseenRect(stage().root(), {320, 512}, {160, 256});
+    const Owned<CustomScrollView> across = buildList(CustomScrollView::Axis::horizontal, 10);
+    scrollFromBackground(*background, [&] { return Handle<CustomScrollView>(across); });
+    const auto settlesAt = [&](double notches, Vec2 over) {
+        stage().turnWheel(over, notches);
+        wait(300ms);
+        return across->x;
+    };
+    EXPECT_NEAR(settlesAt(-1, {150, 150}), -100, 1e-6);
+    EXPECT_NEAR(settlesAt(-1, {150, 400}), -200, 1e-6);  // Over the background.
+    EXPECT_NEAR(settlesAt(1, {150, 150}), -100, 1e-6);
+    EXPECT_NEAR(settlesAt(-100, {150, 150}), 0.95 * 320 - 995.2, 1e-6);
+    EXPECT_NEAR(settlesAt(100, {150, 150}), 0, 1e-6);
+
+    const Owned<CustomScrollView> down = buildList(CustomScrollView::Axis::vertical, 10);
+    down->x = 400;  // Beside the other list, off the screen.
+    const auto restsAt = [&](double notches) {
+        stage().turnWheel({550, 150}, notches);
+        return down->y;
+    };
+    EXPECT_LT(restsAt(-1), 0);
+    EXPECT_EQ(restsAt(3), 0);
+    EXPECT_NEAR(restsAt(-100), 0.7 * 512 - 1000, 1e-6);
+}
+
 }  // namespace
 }  // namespace player
