@@ -204,6 +204,21 @@ TEST_F(Arcade, SteeringLastsUntilTheFingerLiftsWhereverItBeganOrEnds) {
     EXPECT_EQ(heard("bullet_sound"), 1);
 }
 
+TEST_F(Arcade, AHeldKeySteersWhileAnotherFires) {
+    constexpr std::string_view kLeft[] = {"button_left"}, kFire[] = {"button_fire"};
+    begin(*this, kSpaceAliens);
+    const auto ship = get("player");
+    const double before = ship->x;
+    stage().press({.code = 1, .buttons = kLeft});
+    stage().press({.code = 2, .buttons = kFire});
+    stage().release(2);
+    wait(200ms);
+    stage().release(1);
+    wait(200ms);
+    EXPECT_EQ(ship->x, before - 3 * 6);
+    EXPECT_EQ(heard("bullet_sound"), 1);
+}
+
 TEST_F(Arcade, AKillThatEmptiesTheFieldFillsItAgain) {
     begin(*this, kAsteroids);
     const auto first = findAll("enemy");
