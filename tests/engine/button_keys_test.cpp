@@ -41,6 +41,12 @@ TEST_F(ButtonKeys, AButtonAnswersItsKeyOnlyWhileItShowsAndWouldTakeATap) {
          [](Group& on, Object&) {
              on.add<Image>("cloud.png", Size{100, 100})->moveTo({160, 256});
          }},
+        {"settled",
+         [this](Group&, Object& it) {
+             it.waitsToSettle = true;
+             wait(TouchRouter::kSettleTime + 50ms);
+         }},
+        {"just come", [](Group&, Object& it) { it.waitsToSettle = true; }},
         {"hidden", [](Group&, Object& it) { it.isVisible = false; }},
         {"in a hidden group", [](Group& on, Object&) { on.isVisible = false; }},
         {"clear", [](Group&, Object& it) { it.alpha = 0; }},
@@ -63,7 +69,7 @@ TEST_F(ButtonKeys, AButtonAnswersItsKeyOnlyWhileItShowsAndWouldTakeATap) {
         arrange(*panel, *button(*panel));
         tapByKey();
     }
-    EXPECT_THAT(tapped, ElementsAre("button_close", "button_close", "alert"));
+    EXPECT_THAT(tapped, ElementsAre("button_close", "button_close", "button_close", "alert"));
 }
 
 TEST_F(ButtonKeys, TheTopmostOfTheKeysButtonsAnswersAndATypingFieldKeepsTheKey) {

@@ -28,8 +28,8 @@ public:
     void touch(const Touch& touch);
     void turnWheel(const WheelTurn& turn);
     /// Offers a touch, and then a tap when asked, to the object alone, as a finger on its middle
-    /// would. The finger's own touch and focus stay as they are: for a key that stands for a
-    /// button.
+    /// would, and so no tap until it has settled. The finger's own touch and focus stay as they
+    /// are: for a key that stands for a button.
     void touchAside(Object& object, TouchPhase phase, bool isTap = false);
 
     /// The rest of the current touch goes to this object alone. An empty handle lets go.
