@@ -38,8 +38,8 @@ void ButtonKeys::release(int code, bool mayTap) {
     if (held == held_.end()) return;
     const auto button = held->second;
     held_.erase(held);
-    if (button)
-        router_.touchAside(*button, TouchPhase::ended, mayTap && wouldTakeTap(root_, *button));
+    if (!button) return;
+    router_.touchAside(*button, TouchPhase::ended, mayTap && wouldTakeTap(root_, *button));
 }
 
 void ButtonKeys::lift() {
