@@ -1,6 +1,55 @@
 // The page's entry: puts the browser's services together and hands the game to the browser's
-// animation frames.
+// animation frames. The game lives as long as the page, so nothing here ever ends it.
+
+#include <emscripten.h>
+
+#include <optional>
+
+#include "platform/system/console_log.hpp"
+#include "web/entry/application.hpp"
+
+namespace web {
+namespace {
+
+// page/loading.js takes the loading state away, or shows why the game stopped.
+EM_JS(void, showStarted, (), { Module.page.started(); });
+EM_JS(void, showFailure, (const char* message), { Module.page.fail(UTF8ToString(message)); });
+
+struct Page {
+    platform::ConsoleLog log{false};
+    std::optional<Application> application;
+    bool hasStarted = false;
+};
+
+void stop(Page& page, const std::exception& error) {
+    page.log.error(error.what());
+    showFailure(error.what());
+    emscripten_cancel_main_loop();
+}
+
+void turn(void* opened) {
+    auto& page = *static_cast<Page*>(opened);
+    try {
+        page.application->loop().turn();
+        if (!std::exchange(page.hasStarted, true)) showStarted();
+    } catch (const std::exception& error) {
+        stop(page, error);
+    }
+}
+
+}  // namespace
+}  // namespace web
 
 int main() {
+    static web::Page page;
+    try {
+        page.application.emplace(page.log);
+    } catch (const std::exception& error) {
+        page.log.error(error.what());
+        web::showFailure(error.what());
+        return 1;
+    }
+    // A rate of 0 asks for the browser's animation frames.
+    emscripten_set_main_loop_arg(web::turn, &page, 0, false);
     return 0;
 }

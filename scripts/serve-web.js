@@ -1,0 +1,99 @@
+// Usage: node serve-web.js FOLDER [--host ADDR] [--port N]. Serves the browser version's folder of
+// static files, and nothing outside it, until stopped. The address is printed once it listens.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+  '.jpg': 'image/jpeg',
+  '.svg': 'image/svg+xml',
+  '.ico': 'image/x-icon',
+};
+
+function parse(args) {
+  const options = {folder: null, host: '127.0.0.1', port: 8000};
+  for (let i = 0; i < args.length; i++) {
+    if (args[i] === '--host' && i + 1 < args.length) {
+      options.host = args[++i];
+    } else if (args[i] === '--port' && /^\d+$/.test(args[i + 1] || '')) {
+      options.port = Number(args[++i]);
+    } else if (!args[i].startsWith('--') && !options.folder) {
+      options.folder = path.resolve(args[i]);
+    } else {
+      throw new Error(`"${args[i]}" is not an option: try --host ADDR or --port N`);
+    }
+  }
+  if (!options.folder) throw new Error('Which folder should be served?');
+  return options;
+}
+
+// The file that a request names, or nothing when it leads outside the folder.
+function fileFor(folder, url) {
+  let name;
+  try {
+    name = decodeURIComponent(new URL(url, 'http://x').pathname);
+  } catch {
+    return null;
+  }
+  if (name.includes('\0')) return null;
+  const file = path.join(folder, path.normalize(name));
+  if (file !== folder && !file.startsWith(folder + path.sep)) return null;
+  return name.endsWith('/') ? path.join(file, 'index.html') : file;
+}
+
+function refuse(response, status, text) {
+  response.writeHead(status, {'Content-Type': 'text/plain; charset=utf-8'});
+  response.end(text + '\n');
+}
+
+function serve(folder, request, response) {
+  if (request.method !== 'GET' && request.method !== 'HEAD') {
+    response.setHeader('Allow', 'GET, HEAD');
+    return refuse(response, 405, 'Only GET and HEAD');
+  }
+  const file = fileFor(folder, request.url);
+  if (!file) return refuse(response, 404, 'Not found');
+  fs.stat(file, (error, status) => {
+    if (error || !status.isFile()) return refuse(response, 404, 'Not found');
+    response.writeHead(200, {
+      'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream',
+      'Content-Length': status.size,
+      // A rebuilt game is fetched again at the next reload.
+      'Cache-Control': 'no-cache',
+    });
+    if (request.method === 'HEAD') return response.end();
+    fs.createReadStream(file).on('error', () => response.destroy()).pipe(response);
+  });
+}
+
+function main() {
+  let options;
+  try {
+    options = parse(process.argv.slice(2));
+  } catch (error) {
+    console.error(`serve-web: ${error.message}`);
+    process.exit(2);
+  }
+  const server = http.createServer((request, response) => serve(options.folder, request, response));
+  server.on('error', (error) => {
+    console.error(`serve-web: cannot listen on ${options.host}:${options.port}: ${error.message}`);
+    process.exit(1);
+  });
+  server.listen(options.port, options.host, () => {
+    const {address, port} = server.address();
+    const host = address.includes(':') ? `[${address}]` : address;
+    console.log(`Quillop is playing at http://${host}:${port}/ (Ctrl+C stops it)`);
+  });
+}
+
+main();

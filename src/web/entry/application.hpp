@@ -1,0 +1,25 @@
+// The game on a page, started and ready for its first animation frame.
+#pragma once
+
+#include "game/main/game.hpp"
+#include "web/entry/frame_loop.hpp"
+#include "web/services/page_machine.hpp"
+
+namespace web {
+
+class Application {
+public:
+    /// Throws when the game cannot start. The log outlives it.
+    explicit Application(engine::Log& log);
+
+    FrameLoop& loop() { return loop_; }
+
+private:
+    game::Settings settings_;
+    platform::Window window_;
+    PageMachine machine_;
+    game::Game game_;
+    FrameLoop loop_;
+};
+
+}  // namespace web

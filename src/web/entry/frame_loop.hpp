@@ -1,0 +1,31 @@
+// The browser's pace for a stage: one turn for each of the page's animation frames, which the
+// browser gives at the display's rate and holds back while the tab is hidden.
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include "platform/sdl/stage_driver.hpp"
+
+namespace web {
+
+class FrameLoop {
+public:
+    FrameLoop(platform::Window& window, platform::Renderer& renderer, platform::MixerAudio& audio,
+              engine::Stage& stage);
+    ~FrameLoop();
+
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    /// Takes the input that came since the last frame, advances the stage and draws it.
+    void turn();
+
+private:
+    static EM_BOOL onVisibilityChange(int type, const EmscriptenVisibilityChangeEvent* event,
+                                      void* loop);
+
+    engine::Stage& stage_;
+    platform::StageDriver driver_;
+};
+
+}  // namespace web
