@@ -1,0 +1,86 @@
+// Usage: node serve_test.js SERVER. Starts the browser version's server on a folder of its own and
+// checks what it answers: the right types, and nothing outside the folder.
+'use strict';
+
+const assert = require('assert');
+const child = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+
+const root = fs.mkdtempSync(path.join(os.tmpdir(), 'serve-test-'));
+const site = path.join(root, 'site');
+fs.mkdirSync(path.join(site, 'page'), {recursive: true});
+fs.writeFileSync(path.join(site, 'index.html'), '<p>game</p>');
+fs.writeFileSync(path.join(site, 'quillop.wasm'), '\0asm');
+fs.writeFileSync(path.join(site, 'page', 'page.css'), 'body {}');
+fs.writeFileSync(path.join(root, 'secret'), 'not for the page');
+// A neighbour whose name starts like the folder's.
+fs.mkdirSync(path.join(root, 'site2'));
+fs.writeFileSync(path.join(root, 'site2', 'secret'), 'not for the page');
+
+function get(port, target, method = 'GET') {
+  return new Promise((resolve, reject) => {
+    const request = http.request({host: '127.0.0.1', port, path: target, method}, (response) => {
+      let body = '';
+      response.on('data', (chunk) => (body += chunk));
+      response.on('end', () => resolve({status: response.statusCode, type: response.headers['content-type'], body}));
+    });
+    request.on('error', reject);
+    request.end();
+  });
+}
+
+async function check(port) {
+  const cases = [
+    ['/', 200, 'text/html; charset=utf-8', '<p>game</p>'],
+    ['/index.html?v=2', 200, 'text/html; charset=utf-8', '<p>game</p>'],
+    ['/quillop.wasm', 200, 'application/wasm', '\0asm'],
+    ['/page/page.css', 200, 'text/css; charset=utf-8', 'body {}'],
+    ['/missing.js', 404],
+    ['/page', 404],
+    ['/../secret', 404],
+    ['/%2e%2e/secret', 404],
+    ['/page/..%2f..%2fsecret', 404],
+    ['/..%5csecret', 404],
+    ['/../site2/secret', 404],
+    ['/index.html%00.js', 404],
+    ['/%zz', 404],
+  ];
+  for (const [target, status, type, body] of cases) {
+    const answer = await get(port, target);
+    assert.strictEqual(answer.status, status, target);
+    if (type) assert.strictEqual(answer.type, type, target);
+    if (body) assert.strictEqual(answer.body, body, target);
+    assert(!answer.body.includes('not for the page'), target);
+  }
+  assert.strictEqual((await get(port, '/', 'POST')).status, 405);
+}
+
+const server = child.spawn('node', [process.argv[2], site, '--port', '0']);
+let printed = '';
+server.stderr.on('data', (chunk) => process.stderr.write(chunk));
+server.stdout.on('data', (chunk) => {
+  printed += chunk;
+  const address = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(printed);
+  if (!address) return;
+  server.stdout.removeAllListeners('data');
+  check(Number(address[1])).then(
+      () => finish(0),
+      (error) => {
+        console.error(error.message);
+        finish(1);
+      });
+});
+server.on('exit', (code) => {
+  console.error(`The server ended (${code}) before it served`);
+  finish(1);
+});
+
+function finish(status) {
+  server.removeAllListeners('exit');
+  server.kill();
+  fs.rmSync(root, {recursive: true, force: true});
+  process.exit(status);
+}
