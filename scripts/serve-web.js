@@ -65,11 +65,17 @@ function serve(folder, request, response) {
   if (!file) return refuse(response, 404, 'Not found');
   fs.stat(file, (error, status) => {
     if (error || !status.isFile()) return refuse(response, 404, 'Not found');
+    // A reload asks again, and fetches only what was rebuilt.
+    const tag = `"${status.size.toString(36)}-${Math.floor(status.mtimeMs).toString(36)}"`;
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, {ETag: tag, 'Cache-Control': 'no-cache'});
+      return response.end();
+    }
     response.writeHead(200, {
       'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream',
       'Content-Length': status.size,
-      // A rebuilt game is fetched again at the next reload.
       'Cache-Control': 'no-cache',
+      ETag: tag,
     });
     if (request.method === 'HEAD') return response.end();
     fs.createReadStream(file).on('error', () => response.destroy()).pipe(response);

@@ -20,12 +20,18 @@ fs.writeFileSync(path.join(root, 'secret'), 'not for the page');
 fs.mkdirSync(path.join(root, 'site2'));
 fs.writeFileSync(path.join(root, 'site2', 'secret'), 'not for the page');
 
-function get(port, target, method = 'GET') {
+function get(port, target, method = 'GET', headers = {}) {
   return new Promise((resolve, reject) => {
-    const request = http.request({host: '127.0.0.1', port, path: target, method}, (response) => {
+    const options = {host: '127.0.0.1', port, path: target, method, headers};
+    const request = http.request(options, (response) => {
       let body = '';
       response.on('data', (chunk) => (body += chunk));
-      response.on('end', () => resolve({status: response.statusCode, type: response.headers['content-type'], body}));
+      response.on('end', () => resolve({
+        status: response.statusCode,
+        type: response.headers['content-type'],
+        tag: response.headers.etag,
+        body,
+      }));
     });
     request.on('error', reject);
     request.end();
@@ -56,6 +62,15 @@ async function check(port) {
     assert(!answer.body.includes('not for the page'), target);
   }
   assert.strictEqual((await get(port, '/', 'POST')).status, 405);
+
+  // A file that has not changed is not sent again; one that has, is.
+  const wasm = path.join(site, 'quillop.wasm');
+  const {tag} = await get(port, '/quillop.wasm');
+  assert.strictEqual((await get(port, '/quillop.wasm', 'GET', {'If-None-Match': tag})).status, 304);
+  fs.writeFileSync(wasm, '\0asm, rebuilt');
+  const rebuilt = await get(port, '/quillop.wasm', 'GET', {'If-None-Match': tag});
+  assert.strictEqual(rebuilt.status, 200);
+  assert.strictEqual(rebuilt.body, '\0asm, rebuilt');
 }
 
 const server = child.spawn('node', [process.argv[2], site, '--port', '0']);
