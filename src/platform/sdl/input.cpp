@@ -75,12 +75,13 @@ void Input::handle(const SDL_Event& event) {
 }
 
 void Input::followKeyboardFocus() {
-    const auto area = stage_.keyboardArea();
-    if (area == keyboardArea_) return;
-    keyboardArea_ = area;
-    if (!area) return SDL_StopTextInput();
-    const SDL_Rect place = pixelsIn(view().boxAround(*area));
-    SDL_SetTextInputRect(&place);
+    // The field's place in the window also moves when the window changes its size.
+    std::optional<SDL_Rect> place;
+    if (const auto area = stage_.keyboardArea()) place = pixelsIn(view().boxAround(*area));
+    if (isSamePlace(place, keyboardPlace_)) return;
+    keyboardPlace_ = place;
+    if (!place) return SDL_StopTextInput();
+    SDL_SetTextInputRect(&*place);
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }
 

@@ -8,6 +8,12 @@
 
 namespace platform {
 
+/// Two places of a text field, or of none.
+inline bool isSamePlace(const std::optional<SDL_Rect>& one, const std::optional<SDL_Rect>& other) {
+    return one && other ? SDL_RectEquals(&*one, &*other) == SDL_TRUE
+                        : one.has_value() == other.has_value();
+}
+
 class Input {
 public:
     Input(Window& window, engine::Stage& stage);
@@ -15,6 +21,8 @@ public:
     void handle(const SDL_Event& event);
     /// Keeps the input method on, and beside the field, for as long as a text field is in use.
     void followKeyboardFocus();
+    /// Where the text field in use lies, in window units, as of the last call to follow it.
+    const std::optional<SDL_Rect>& keyboardPlace() const { return keyboardPlace_; }
 
 private:
     void press(const SDL_MouseButtonEvent& button);
@@ -31,7 +39,7 @@ private:
     /// The one mouse that is touching. SDL reports the first finger, and no other, as a mouse.
     std::optional<Uint32> pointer_;
     engine::Vec2 position_;
-    std::optional<engine::Box> keyboardArea_;
+    std::optional<SDL_Rect> keyboardPlace_;
 };
 
 }  // namespace platform

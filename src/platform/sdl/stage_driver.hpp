@@ -20,6 +20,8 @@ public:
     void advance();
     /// Keeps the input method beside the text field in use, if any.
     void followKeyboardFocus() { input_.followKeyboardFocus(); }
+    /// Where the text field in use lies, in window units.
+    const std::optional<SDL_Rect>& keyboardPlace() const { return input_.keyboardPlace(); }
     /// Shows the stage as it is now, unless the window already does.
     void draw();
     /// Input, changes of the window, and quitting.

@@ -17,6 +17,7 @@ void FrameLoop::turn() {
     if (stage_.isSuspended()) return;
     driver_.advance();
     driver_.followKeyboardFocus();
+    keyboard_.follow(driver_.keyboardPlace());
     driver_.draw();
 }
 

@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/sdl/stage_driver.hpp"
+#include "web/services/page_keyboard.hpp"
 
 namespace web {
 
@@ -26,6 +27,7 @@ private:
 
     engine::Stage& stage_;
     platform::StageDriver driver_;
+    PageKeyboard keyboard_;
 };
 
 }  // namespace web

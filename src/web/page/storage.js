@@ -12,10 +12,13 @@
     FS.mkdir(folder);
     FS.mount(FS.filesystems.IDBFS, {}, folder);
     Module.addRunDependency('documents');
-    FS.syncfs(true, function (error) {
-      // Without IndexedDB, as in some private windows, the game plays on and forgets.
-      if (error) console.warn('Quillop cannot read its saved files:', error);
-      Module.removeRunDependency('documents');
+    // A second tab of the game reads nothing and never starts.
+    Module.page.whenSoleTab(function () {
+      FS.syncfs(true, function (error) {
+        // Without IndexedDB, as in some private windows, the game plays on and forgets.
+        if (error) console.warn('Quillop cannot read its saved files:', error);
+        Module.removeRunDependency('documents');
+      });
     });
   });
 

@@ -5,6 +5,7 @@
 #include "platform/system/stand_ins/stand_in_networks.hpp"
 #include "platform/system/system_clock.hpp"
 #include "web/services/page_files.hpp"
+#include "web/services/page_notifier.hpp"
 #include "web/services/page_services.hpp"
 
 namespace web {

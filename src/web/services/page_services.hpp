@@ -1,5 +1,6 @@
-// Links, mail and photos in a browser. Photos are saved into the documents; the page's own ways to
-// share, mail and open links are not reached yet, so those requests are logged and go no further.
+// Links, mail and photos in a browser, handed to page/sharing.js: photos and mail go to the
+// phone's share sheet where it has one, else a photo downloads and a mail opens as a mail link;
+// links open in a new tab.
 #pragma once
 
 #include "platform/render/renderer.hpp"
@@ -8,28 +9,21 @@ namespace web {
 
 class PageServices : public engine::NativeServices {
 public:
-    PageServices(platform::Renderer& renderer, engine::Files& files, engine::Log& log)
-        : renderer_(renderer), files_(files), log_(log) {}
+    PageServices(platform::Renderer& renderer, engine::Files& files, engine::Clock& clock,
+                 engine::Log& log)
+        : renderer_(renderer), files_(files), clock_(clock), log_(log) {}
 
     void openUrl(std::string_view url) override;
-    void composeMail(const engine::Mail& mail) override;
+    /// True once the page has the mail; a share sheet or the mail link takes it from there.
+    bool composeMail(const engine::Mail& mail) override;
+    /// True once the page has the photo; the player may still close the share sheet.
     bool saveToAlbum(const engine::Frame& picture) override;
     bool savePicture(const engine::Frame& picture, std::string_view name) override;
 
 private:
     platform::Renderer& renderer_;
     engine::Files& files_;
-    engine::Log& log_;
-};
-
-/// Keeps no reminders, as the page shows no notifications.
-class PageNotifier : public engine::Notifier {
-public:
-    explicit PageNotifier(engine::Log& log) : log_(log) {}
-
-    void handOver(const std::vector<engine::Notification>& notifications) override;
-
-private:
+    engine::Clock& clock_;
     engine::Log& log_;
 };
 
