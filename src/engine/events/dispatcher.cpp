@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/lookup.hpp"
+
 namespace engine {
 
 ListenerId Dispatcher::add(std::string_view name, ListenerRef listener) {
     const ListenerId id{++lastId_};
-    entries_[std::string(name)].push_back(std::make_shared<Entry>(id, std::move(listener)));
+    entries_[std::string(name)].push_back(std::make_shared<Entry>(Entry{id, std::move(listener)}));
     return id;
 }
 
@@ -15,7 +17,7 @@ void Dispatcher::remove(std::string_view name, ListenerId id) {
     const auto found = entries_.find(name);
     if (found == entries_.end()) return;
     auto& list = found->second;
-    const auto entry = std::ranges::find(list, id, &Entry::id);
+    const auto entry = findBy(list, id, &Entry::id);
     if (entry == list.end()) return;
     (*entry)->listener.reset();
     list.erase(entry);

@@ -48,7 +48,8 @@ ListenerRef makeListener(Function function) {
             return run();
         }
     };
-    return std::make_shared<Listener>(takesPayload ? &typeid(Payload) : nullptr, std::move(call));
+    return std::make_shared<Listener>(
+        Listener{takesPayload ? &typeid(Payload) : nullptr, std::move(call)});
 }
 
 enum class ListenerId : unsigned long {};

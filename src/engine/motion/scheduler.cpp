@@ -83,13 +83,14 @@ std::shared_ptr<Run> Scheduler::add(Sequence sequence) {
 }
 
 bool Scheduler::isTweening() const {
-    return std::ranges::any_of(runs_, [](const auto& run) {
+    return std::any_of(runs_.begin(), runs_.end(), [](const auto& run) {
         return run->isRunning() && run->target_ && run->target_->isShowing();
     });
 }
 
 std::size_t Scheduler::runCount() const {
-    return std::ranges::count_if(runs_, [](const auto& run) { return !run->isOver(); });
+    return std::count_if(runs_.begin(), runs_.end(),
+                         [](const auto& run) { return !run->isOver(); });
 }
 
 std::shared_ptr<Run> Scheduler::firstDueBy(Duration limit) const {

@@ -16,7 +16,9 @@ int Notifications::schedule(Notification notification) {
 
 void Notifications::deliverDue() {
     while (!pending_.empty()) {
-        const auto first = std::ranges::min_element(pending_, {}, &Notification::due);
+        const auto first = std::min_element(
+            pending_.begin(), pending_.end(),
+            [](const Notification& a, const Notification& b) { return a.due < b.due; });
         if (first->due > device_.clock.now()) return;
         const Notification due = std::move(*first);
         pending_.erase(first);

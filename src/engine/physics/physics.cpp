@@ -3,8 +3,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <functional>
 #include <numbers>
 #include <vector>
+
+#include "engine/core/lookup.hpp"
 
 namespace engine {
 namespace {
@@ -54,7 +57,7 @@ struct Physics::World : b2ContactListener {
     std::vector<Collision> collisions;
 
     Link* find(const Handle<Object>& object) {
-        const auto link = std::ranges::find(links, object, &Link::object);
+        const auto link = findBy(links, object, &Link::object);
         return link == links.end() ? nullptr : &*link;
     }
 
@@ -73,7 +76,7 @@ struct Physics::World : b2ContactListener {
 
     void BeginContact(b2Contact* contact) override {
         const auto objectOf = [&](b2Fixture* fixture) {
-            return std::ranges::find(links, fixture->GetBody(), &Link::body)->object;
+            return findBy(links, fixture->GetBody(), &Link::body)->object;
         };
         collisions.push_back({objectOf(contact->GetFixtureA()), objectOf(contact->GetFixtureB())});
     }
@@ -168,12 +171,13 @@ void Physics::step(Duration time) {
 }
 
 bool Physics::isMoving() const {
-    return isRunning_ && std::ranges::any_of(world_->links, &Link::isMoving);
+    return isRunning_ &&
+           std::any_of(world_->links.begin(), world_->links.end(), std::mem_fn(&Link::isMoving));
 }
 
 std::size_t Physics::bodyCount() const {
-    return std::ranges::count_if(world_->links,
-                                 [](const Link& link) { return static_cast<bool>(link.object); });
+    return std::count_if(world_->links.begin(), world_->links.end(),
+                         [](const Link& link) { return static_cast<bool>(link.object); });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/adWaterfall/waterfall.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "game/adWaterfall/admob.hpp"
 #include "game/adWaterfall/applovin.hpp"
@@ -70,7 +71,8 @@ void Waterfall::timeOut() {
 }
 
 void Waterfall::showBannerAd(bool isBottom) {
-    const auto provider = std::ranges::find_if(providers_, &AdProvider::hasBanner);
+    const auto provider =
+        std::find_if(providers_.begin(), providers_.end(), std::mem_fn(&AdProvider::hasBanner));
     if (provider != providers_.end()) (*provider)->showBannerAd(isBottom);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.hpp"
 #include "game/data/service_events.hpp"
 
 namespace game {
@@ -11,8 +12,7 @@ constexpr Duration kCoolDown = 60s;
 
 /// The same unit as the waterfall's.
 std::string interstitialId(const Settings& settings) {
-    const auto entry =
-        std::ranges::find(settings.WATERFALL_ORDER, "admob", &WaterfallEntry::adType);
+    const auto entry = engine::findBy(settings.WATERFALL_ORDER, "admob", &WaterfallEntry::adType);
     return entry == settings.WATERFALL_ORDER.end() ? "" : entry->INT_ID;
 }
 

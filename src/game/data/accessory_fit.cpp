@@ -36,8 +36,9 @@ constexpr Fix kSlotFixes[] = {
 };
 
 void applyFix(AccessoryFit& fit, std::span<const Fix> fixes, std::string_view name) {
-    const auto fix = std::ranges::find_if(
-        fixes, [name](const Fix& candidate) { return name.starts_with(candidate.prefix); });
+    const auto fix = std::find_if(fixes.begin(), fixes.end(), [name](const Fix& candidate) {
+        return name.starts_with(candidate.prefix);
+    });
     if (fix == fixes.end()) return;
     fit.position = fit.position + fix->move;
     fit.scale.y *= fix->stretch;

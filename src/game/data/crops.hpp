@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/lookup.hpp"
 #include "game/data/records.hpp"
 
 namespace game {
@@ -14,7 +15,7 @@ inline constexpr std::string_view kCrops[] = {"cauliflower", "corn", "pumpkin", 
 inline constexpr char kInstagrow[] = "instagrow";
 
 inline bool isCrop(std::string_view name) {
-    return std::ranges::count(kCrops, name) > 0;
+    return engine::contains(kCrops, name);
 }
 
 inline bool isSeed(std::string_view name) {

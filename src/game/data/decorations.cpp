@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.hpp"
+
 namespace game {
 namespace {
 
@@ -61,7 +63,7 @@ std::vector<Decoration> listDecorations() {
 }  // namespace
 
 const DecoSlot* findDecoSlot(std::string_view name) {
-    const auto found = std::ranges::find(kDecoSlots, name, &DecoSlot::name);
+    const auto found = engine::findBy(kDecoSlots, name, &DecoSlot::name);
     return found == kDecoSlots.end() ? nullptr : &*found;
 }
 

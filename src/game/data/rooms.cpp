@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.hpp"
+
 namespace game {
 namespace {
 
 const RoomInfo& roomRightOf(const RoomInfo& room, std::size_t steps) {
-    const std::size_t index = std::ranges::find(kRooms, room.key, &RoomInfo::key) - kRooms.begin();
+    const std::size_t index = engine::findBy(kRooms, room.key, &RoomInfo::key) - kRooms.begin();
     return kRooms[(index + steps) % kRooms.size()];
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/geometry.hpp"
+#include "engine/core/lookup.hpp"
 
 namespace game {
 namespace {
@@ -168,7 +169,7 @@ const std::vector<WardrobeCategory>& wardrobeCategories() {
 
 const WardrobeCategory* findWardrobeCategory(std::string_view button) {
     const auto& categories = wardrobeCategories();
-    const auto found = std::ranges::find(categories, button, &WardrobeCategory::button);
+    const auto found = engine::findBy(categories, button, &WardrobeCategory::button);
     return found == categories.end() ? nullptr : &*found;
 }
 
@@ -179,7 +180,7 @@ const WardrobeItem* findWardrobeItem(std::string_view file) {
             if (!entry.ref && entry.file == file) return &entry;
         }
         for (const WardrobeList& list : category.variantLists) {
-            const auto found = std::ranges::find(list, file, &WardrobeItem::file);
+            const auto found = engine::findBy(list, file, &WardrobeItem::file);
             if (found != list.end()) return &*found;
         }
     }

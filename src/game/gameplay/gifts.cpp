@@ -207,7 +207,8 @@ double Gifts::freeSpotFrom(double x) const {
         return present->name == "gift" && std::abs(present->originalX - x) < kGiftSpacing / 2;
     };
     x = std::max(x, kHalfGift);
-    while (std::ranges::any_of(presents_->children(), isInTheWay)) x += kGiftSpacing;
+    while (std::any_of(presents_->children().begin(), presents_->children().end(), isInTheWay))
+        x += kGiftSpacing;
     return std::min(x, screen().W - kHalfGift);
 }
 

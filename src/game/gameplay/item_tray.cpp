@@ -16,8 +16,9 @@ constexpr char kRightPicture[] = "assets/images/buttons_other/Arrow Right-62.png
 constexpr double kStackShift = -0.04;
 
 void eraseLast(std::vector<InventoryEntry>& units, const std::string& displayName) {
-    const auto last =
-        std::ranges::find(units.rbegin(), units.rend(), displayName, &InventoryEntry::display_name);
+    const auto last = std::find_if(units.rbegin(), units.rend(), [&](const InventoryEntry& each) {
+        return each.display_name == displayName;
+    });
     if (last != units.rend()) units.erase(std::prev(last.base()));
 }
 
@@ -86,8 +87,9 @@ void ItemTray::redraw() {
 }
 
 auto ItemTray::findStack(const std::string& displayName) -> std::vector<ItemStack>::iterator {
-    return std::ranges::find_if(
-        stacks_, [&](const ItemStack& each) { return each.item.display_name == displayName; });
+    return std::find_if(stacks_.begin(), stacks_.end(), [&](const ItemStack& each) {
+        return each.item.display_name == displayName;
+    });
 }
 
 const ItemTray::ItemStack& ItemTray::stack(const InventoryEntry& item) {

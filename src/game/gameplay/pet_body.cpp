@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/lookup.hpp"
 #include "game/data/accessory_fit.hpp"
 
 namespace game {
@@ -82,7 +83,7 @@ void PetBody::showSickMarker(bool isShown) {
 void PetBody::showNormalPose() {
     for (const auto& object : parts().objects) {
         object->restorePose();
-        object->isVisible = !std::ranges::count(kOccasionalParts, object->name);
+        object->isVisible = !engine::contains(kOccasionalParts, object->name);
     }
     for (const auto& [slot, image] : worn_) image->restorePose();
     hideDirt();
@@ -113,7 +114,7 @@ void PetBody::nudge(Names names, Vec2 offset) {
 
 void PetBody::nudgeWorn(Names slots, Vec2 offset) {
     for (const auto& [slot, image] : worn_) {
-        if (std::ranges::count(slots, slot)) image->moveBy(app_.screen.at(offset.x, offset.y));
+        if (engine::contains(slots, slot)) image->moveBy(app_.screen.at(offset.x, offset.y));
     }
 }
 

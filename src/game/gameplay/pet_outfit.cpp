@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.hpp"
+
 namespace game {
 
 void PetOutfit::initialize(const PetData& saved) {
@@ -20,7 +22,7 @@ void PetOutfit::initialize(const PetData& saved) {
 }
 
 void PetOutfit::setColor(const ColorChange& change) {
-    if (!std::ranges::count(kPetColors, change.color)) return;
+    if (!engine::contains(kPetColors, change.color)) return;
     body_.setColor(change.color);
     animations_.settle();
     if (change.toCache) saves().changePetData([&](PetData& pet) { pet.color = change.color; });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.hpp"
 #include "game/utility/option_button_forge.hpp"
 #include "game/utility/priced_lists.hpp"
 
@@ -63,7 +64,7 @@ void WallfloorDecoMenu::goBack() {
 }
 
 void WallfloorDecoMenu::choose(const ButtonPress& press) {
-    const auto kind = std::ranges::find(kinds_, press.target->name, &Kind::button);
+    const auto kind = engine::findBy(kinds_, press.target->name, &Kind::button);
     if (kind != kinds_.end()) return showCategories(*kind);
     const auto button = press.target.as<DecoButton>();
     if (!button) return;

@@ -49,7 +49,8 @@ void PetGame::swapPicture(Layout& layout, std::string_view name, std::string_vie
         if (isAbove && sibling != picture) sibling->toFront();
         isAbove = isAbove || sibling == old;
     }
-    std::ranges::replace(layout.objects, Handle<Object>(old), Handle<Object>(picture));
+    std::replace(layout.objects.begin(), layout.objects.end(), Handle<Object>(old),
+                 Handle<Object>(picture));
     old->remove();
 }
 

@@ -22,7 +22,8 @@ constexpr Stoppable kStoppables[] = {
 };
 
 std::span<const std::string_view> filesOf(const sounds::Sound& sound) {
-    return {sound.files.begin(), std::ranges::find(sound.files, "")};
+    const auto end = std::find(sound.files.begin(), sound.files.end(), "");
+    return {sound.files.data(), static_cast<std::size_t>(end - sound.files.begin())};
 }
 
 std::string pathOf(std::string_view file) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
+#include "engine/core/lookup.hpp"
 #include "game/data/palette.hpp"
 #include "game/data/sounds.hpp"
 #include "game/utility/collision.hpp"
@@ -60,9 +60,9 @@ void ArcadeCollision::updateBreakoutCollision(const Handle<Object>& paddle,
 
 // What has been removed collides with nothing, so the lists can be tidied afterwards.
 void ArcadeCollision::testShots(Enemies& enemies, Objects& shots) {
-    for (const auto& enemy : std::views::reverse(enemies)) {
+    for (const auto& enemy : engine::reversed(enemies)) {
         const Handle<Object> target = enemy->hitbox ? enemy->hitbox : enemy;
-        for (const auto& shot : std::views::reverse(shots)) {
+        for (const auto& shot : engine::reversed(shots)) {
             if (!isColliding(target, shot)) continue;
             shot.remove();
             hit(*enemy);

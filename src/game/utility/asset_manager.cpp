@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/lookup.hpp"
 #include "engine/stage.hpp"
 #include "game/utility/factory.hpp"
 #include "game/utility/file_parsing.hpp"
@@ -19,7 +20,7 @@ constexpr std::string_view kMirroredParts[] = {"wing_right", "eyebrow_right", "e
 constexpr Vec2 kWingRoot{0.7017, 0.2108};
 
 void fixUpPetPart(Image& part) {
-    if (std::ranges::count(kMirroredParts, part.name)) {
+    if (engine::contains(kMirroredParts, part.name)) {
         part.originalXScale = part.xScale = -part.xScale;
     }
     if (part.name == "wing_left" || part.name == "wing_right") part.anchor = kWingRoot;

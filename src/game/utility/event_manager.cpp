@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.hpp"
 #include "game/data/events.hpp"
 
 namespace game {
@@ -18,7 +19,7 @@ void EventManager::initialize() {
 
 void EventManager::add(const ListenerRecord& record) {
     if (record.target.isStale()) return;
-    if (std::ranges::find(entries_, record, &Entry::record) != entries_.end()) {
+    if (engine::findBy(entries_, record, &Entry::record) != entries_.end()) {
         stage_.device.log.trace("LISTENER ALREADY IN TABLE");
         stage_.device.log.trace("name: " + record.name + ", tag: " + record.tag);
         stage_.device.log.trace("END ALREADY IN TABLE");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/lookup.hpp"
+
 namespace game {
 namespace {
 
@@ -51,7 +53,7 @@ constexpr TypeRule kRules[] = {
 }  // namespace
 
 std::optional<std::string> findFault(const LayoutRecord& record) {
-    const auto rule = std::ranges::find(kRules, record.type, &TypeRule::type);
+    const auto rule = engine::findBy(kRules, record.type, &TypeRule::type);
     if (rule == std::end(kRules)) return "the type \"" + record.type + "\" is unknown";
     if ((rule->needs & kSize) && (record.width <= 0 || record.height <= 0)) return "it has no size";
     if ((rule->needs & kFile) && record.filename.empty()) return "it has no filename";

@@ -55,8 +55,8 @@ void addArea(std::vector<SDL_Rect>& areas, SDL_Rect area) {
     const auto mustJoin = [&](const SDL_Rect& other) {
         return areas.size() >= kMostAreas || SDL_HasIntersection(&area, &other);
     };
-    for (auto other = std::ranges::find_if(areas, mustJoin); other != areas.end();
-         other = std::ranges::find_if(areas, mustJoin)) {
+    for (auto other = std::find_if(areas.begin(), areas.end(), mustJoin); other != areas.end();
+         other = std::find_if(areas.begin(), areas.end(), mustJoin)) {
         SDL_UnionRect(&area, &*other, &area);
         areas.erase(other);
     }
@@ -109,8 +109,9 @@ void Canvas::repaint(const SDL_Rect& area) {
     const auto end = meshes_.cend();
     for (auto mesh = isCovered ? hider.base() - 1 : meshes_.cbegin(); mesh != end;) {
         if (mesh->role == Mesh::Role::beginMask) {
-            const auto maskEnd = std::ranges::find(mesh + 1, end, Mesh::Role::endMask, &Mesh::role);
-            drawMasked(*mesh, {mesh + 1, maskEnd}, area);
+            const auto maskEnd = std::find_if(
+                mesh + 1, end, [](const Mesh& each) { return each.role == Mesh::Role::endMask; });
+            drawMasked(*mesh, Meshes(&*mesh + 1, maskEnd - mesh - 1), area);
             mesh = maskEnd;
         } else {
             draw(*mesh++, area);

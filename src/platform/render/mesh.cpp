@@ -178,7 +178,8 @@ bool Mesh::operator==(const Mesh& other) const {
         return std::memcmp(&one, &another, sizeof one) == 0;
     };
     return role == other.role && sprite == other.sprite && SDL_RectEquals(&bounds, &other.bounds) &&
-           std::ranges::equal(vertices, other.vertices, sameVertex);
+           std::equal(vertices.begin(), vertices.end(), other.vertices.begin(),
+                      other.vertices.end(), sameVertex);
 }
 
 SDL_Rect pixelsIn(const Box& box) {

@@ -71,7 +71,9 @@ void Typesetter::write(Coverage& page, const std::vector<Line>& lines, int em) {
 }
 
 engine::Size Typesetter::emSizeOf(const std::vector<Line>& lines) {
-    return {std::ranges::max_element(lines, {}, &Line::width)->width, kLineHeight * lines.size()};
+    const auto widest = std::max_element(
+        lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.width < b.width; });
+    return {widest->width, kLineHeight * lines.size()};
 }
 
 std::vector<Typesetter::Line> Typesetter::breakIntoLines(std::string_view text,

@@ -59,8 +59,8 @@ void PlantingPiles::openFirstFree() {
     for (const auto& pile : piles_) pile->locked = true;
     dirt_->stop();
 
-    const auto free =
-        std::ranges::find_if(piles_, [](const auto& pile) { return !pile->occupied; });
+    const auto free = std::find_if(piles_.begin(), piles_.end(),
+                                   [](const auto& pile) { return !pile->occupied; });
     if (free == piles_.end()) return;
     (*free)->locked = false;
     dirt_->moveTo((*free)->position());

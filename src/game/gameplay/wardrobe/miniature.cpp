@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.hpp"
 #include "game/data/accessory_fit.hpp"
 #include "game/utility/bird_figure.hpp"
 #include "game/utility/factory.hpp"
@@ -39,7 +40,7 @@ constexpr double kClothingExtraWidth = 0.0075;
 constexpr double kShrink = 128.0 / 296;
 
 SlotRule ruleFor(std::string_view slot) {
-    const auto rule = std::ranges::find(kSlotRules, slot, &SlotRule::slot);
+    const auto rule = engine::findBy(kSlotRules, slot, &SlotRule::slot);
     return rule == std::end(kSlotRules) ? SlotRule{} : *rule;
 }
 

@@ -26,8 +26,8 @@ void testPipes(Dispatcher& dispatcher, const Handle<Object>& bird, const FlappyO
 
 void testCoins(Dispatcher& dispatcher, const Handle<Object>& bird,
                std::vector<Handle<Object>>& coins) {
-    const auto taken =
-        std::ranges::find_if(coins, [&](const auto& coin) { return isColliding(bird, coin); });
+    const auto taken = std::find_if(coins.begin(), coins.end(),
+                                    [&](const auto& coin) { return isColliding(bird, coin); });
     if (taken == coins.end()) return;
     taken->remove();
     coins.erase(taken);

@@ -62,7 +62,8 @@ void FlappyObstacles::addPair() {
 
 Handle<PipePair> FlappyObstacles::getOffScreenObstacle() const {
     // The row is several screens long, so there always is one.
-    return *std::ranges::find_if(pairs_, [&](const auto& pair) { return pair->x > app_.screen.W; });
+    return *std::find_if(pairs_.begin(), pairs_.end(),
+                         [&](const auto& pair) { return pair->x > app_.screen.W; });
 }
 
 Handle<Object> FlappyObstacles::getPipeToDestroy() {

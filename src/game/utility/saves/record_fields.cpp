@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/lookup.hpp"
 #include "game/data/costumes.hpp"
 #include "game/data/crops.hpp"
 #include "game/data/decorations.hpp"
@@ -27,7 +28,7 @@ constexpr int kMostTicks = 1'000'000;
 constexpr engine::Size kDefaultArea{320, 512};
 
 bool isPrintable(std::string_view text) {
-    return std::ranges::none_of(text, [](unsigned char byte) { return byte < ' '; });
+    return std::none_of(text.begin(), text.end(), [](unsigned char byte) { return byte < ' '; });
 }
 
 bool isName(std::string_view text) {
@@ -40,7 +41,7 @@ bool isPicture(std::string_view path) {
 }
 
 bool isColor(std::string_view name) {
-    return std::ranges::count(kPetColors, name) > 0;
+    return engine::contains(kPetColors, name);
 }
 
 /// Things by slot. One without a picture is dropped.
@@ -127,7 +128,7 @@ void pileFields(Field field, std::map<int, PlantedSeed>& piles) {
 
     for (int pile = 1; pile <= kPileCount; ++pile) {
         const std::string name = std::to_string(pile);
-        const bool isPlanted = std::ranges::count(*names, name) > 0;
+        const bool isPlanted = engine::contains(*names, name);
         if (isPlanted) {
             field[name]["display_name"].text(piles[pile].display_name, isCrop);
             field[name]["timePlanted"].seconds(piles[pile].timePlanted);

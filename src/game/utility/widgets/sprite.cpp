@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.hpp"
 #include "engine/stage.hpp"
 #include "game/utility/factory.hpp"
 
@@ -19,7 +20,7 @@ Sprite::Sprite(Factory& factory, const LayoutRecord& record)
 }
 
 void Sprite::setSequence(std::string_view sequenceName) {
-    const auto sequence = std::ranges::find(sequences_, sequenceName, &SheetSequence::name);
+    const auto sequence = engine::findBy(sequences_, sequenceName, &SheetSequence::name);
     if (sequence == sequences_.end()) return;
     timeline_.cancel();
     current_ = *sequence;
