@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/render/picture_file.hpp"
+#include "platform/threads.hpp"
 
 namespace platform {
 namespace {
@@ -89,7 +90,8 @@ struct PictureLoader::Job {
 PictureLoader::PictureLoader(SpriteCache& cache, engine::Files& files, engine::Log& log)
     : cache_(cache), files_(files), log_(log) {
     IMG_Init(IMG_INIT_PNG);  // The first decoder would do it, but not safely beside others.
-    // The drawing thread decodes too, while it waits.
+    // The drawing thread decodes too, while it waits; where there are no threads, it decodes alone.
+    if (!kHasThreads) return;
     const unsigned cores = std::min(std::thread::hardware_concurrency(), kMostThreads);
     for (unsigned i = 1; i < std::max(cores, 2u); ++i) {
         const auto work = [](void* loader) {
@@ -135,6 +137,8 @@ void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
         }
     }
 
+    // Decoding ahead needs a thread to do it.
+    if (workers_.empty()) return;
     std::vector<SharedJob> ahead;
     for (const PictureRequest& request : upcoming) {
         std::string key = keyOf(request);
@@ -176,8 +180,8 @@ void PictureLoader::finish(const std::vector<SharedJob>& jobs) {
         job->state = Job::State::done;
     }
     done_.wait(lock, [&] {
-        return std::ranges::all_of(
-            jobs, [](const SharedJob& job) { return job->state == Job::State::done; });
+        return std::all_of(jobs.begin(), jobs.end(),
+                           [](const SharedJob& job) { return job->state == Job::State::done; });
     });
 }
 

@@ -34,7 +34,8 @@ public:
     ~PictureLoader();
 
     /// Decodes the requested pictures that are not in the cache, side by side on the machine's
-    /// cores, and starts decoding the upcoming ones in the background, for a later frame.
+    /// cores, and starts decoding the upcoming ones in the background, for a later frame. A build
+    /// without threads decodes the requested ones on the calling thread and none ahead.
     void prepare(const std::vector<PictureRequest>& requests,
                  const std::vector<PictureRequest>& upcoming = {});
     /// A picture that cannot be read gives an empty sprite, and is logged the first time.

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/threads.hpp"
+
 namespace platform {
 namespace {
 
@@ -61,13 +63,22 @@ Pixel mix(const float* channels, const Taps& taps) {
     return {upTo(0, alpha), upTo(1, alpha), upTo(2, alpha), alpha};
 }
 
+/// How many threads share a resize that reads and writes `work` pixels in all.
+int bandsFor(std::size_t work) {
+    if (!kHasThreads) return 1;
+    return static_cast<int>(std::clamp<std::size_t>(
+        std::min<std::size_t>(work / kPixelsPerBand, std::thread::hardware_concurrency()), 1,
+        kMostBands));
+}
+
 }  // namespace
 
 Pixels::Pixels(PixelSize size)
     : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height) {}
 
 bool Pixels::isOpaque() const {
-    return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.alpha == 255; });
+    return std::all_of(pixels_.begin(), pixels_.end(),
+                       [](Pixel pixel) { return pixel.alpha == 255; });
 }
 
 SDL_Rect Pixels::drawnArea() const {
@@ -75,7 +86,7 @@ SDL_Rect Pixels::drawnArea() const {
     SDL_Rect area{};
     for (int y = 0; y < size_.height; ++y) {
         const auto line = row(y);
-        const auto first = std::ranges::find_if(line, isDrawn);
+        const auto first = std::find_if(line.begin(), line.end(), isDrawn);
         if (first == line.end()) continue;
         const auto end = std::find_if(line.rbegin(), line.rend(), isDrawn).base();
         const SDL_Rect drawn{static_cast<int>(first - line.begin()), y,
@@ -88,7 +99,8 @@ SDL_Rect Pixels::drawnArea() const {
 Pixels Pixels::cut(const SDL_Rect& area) const {
     Pixels part({area.w, area.h});
     for (int y = 0; y < area.h; ++y) {
-        std::ranges::copy(row(area.y + y).subspan(area.x, area.w), part.row(y).begin());
+        const auto from = row(area.y + y).subspan(area.x, area.w);
+        std::copy(from.begin(), from.end(), part.row(y).begin());
     }
     return part;
 }
@@ -102,29 +114,26 @@ Pixels Pixels::resized(PixelSize size) const {
     const auto resizeRows = [&](int first, int end) {
         std::vector<float> line(pitch());
         for (int y = first; y < end; ++y) {
-            std::ranges::fill(line, 0.f);
+            std::fill(line.begin(), line.end(), 0.f);
             const Taps down = tapsFor(y, size_.height, size.height);
             for (int from = down.first; const float weight : down.weights) {
                 addRow(row(from++), weight, line.data());
             }
-            std::ranges::transform(across, result.row(y).begin(),
-                                   [&](const Taps& taps) { return mix(line.data(), taps); });
+            std::transform(across.begin(), across.end(), result.row(y).begin(),
+                           [&](const Taps& taps) { return mix(line.data(), taps); });
         }
     };
     // A picture as large as the screen is resized in bands side by side, each row on its own.
     const auto work = static_cast<std::size_t>(size.width) * size.height +
                       static_cast<std::size_t>(size_.width) * size_.height;
-    const int bands = static_cast<int>(std::clamp<std::size_t>(
-        std::min<std::size_t>(work / kPixelsPerBand, std::thread::hardware_concurrency()), 1,
-        kMostBands));
-    {
-        std::vector<std::jthread> others;
-        for (int band = 1; band < bands; ++band) {
-            others.emplace_back(resizeRows, size.height * band / bands,
-                                size.height * (band + 1) / bands);
-        }
-        resizeRows(0, size.height / bands);
+    const int bands = bandsFor(work);
+    std::vector<std::thread> others;
+    for (int band = 1; band < bands; ++band) {
+        others.emplace_back(resizeRows, size.height * band / bands,
+                            size.height * (band + 1) / bands);
     }
+    resizeRows(0, size.height / bands);
+    for (std::thread& other : others) other.join();
     return result;
 }
 
