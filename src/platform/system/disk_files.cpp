@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ranges>
 
+#include "engine/core/lookup.hpp"
 #include "platform/system/file_descriptor.hpp"
 
 namespace platform {
@@ -21,7 +21,8 @@ std::error_code lastError() {
 bool staysInside(const fs::path& name) {
     return name.is_relative() && name.has_filename() &&
            name.native().find('\0') == std::string::npos &&
-           std::ranges::none_of(name, [](const fs::path& step) { return step == ".."; });
+           std::none_of(name.begin(), name.end(),
+                        [](const fs::path& step) { return step == ".."; });
 }
 
 std::optional<std::string> readWhole(const fs::path& path) {
@@ -101,7 +102,7 @@ bool DiskFiles::write(std::string_view name, std::string_view bytes) {
 
 void DiskFiles::sync() {
     // Backwards, so that a file is on the disk before the folder that names it.
-    for (const fs::path& path : unsynced_ | std::views::reverse) {
+    for (const fs::path& path : engine::reversed(unsynced_)) {
         const FileDescriptor file(path, O_RDONLY);
         if (file.isOpen() && ::fsync(file.get()) != 0) {
             const std::error_code error = lastError();
