@@ -97,6 +97,33 @@ TEST_F(Decorating, TheListsOfferExactlyThePricedDecorationsAndCostumes) {
     EXPECT_EQ(listed, priced);
 }
 
+TEST_F(Decorating, EveryPictureFitsTheSquareOfItsButton) {
+    start();
+    const std::pair<std::string, std::string> kinds[] = {{"floor", "floor"},
+                                                         {"wallpaper", "wallpaper"},
+                                                         {"furniture", "furniture"},
+                                                         {"walldecor", "walldeco"}};
+    for (const auto& [kind, list] : kinds) {
+        for (int set = 1; set <= 4; ++set) {
+            openSet(kind, set);
+            for (const auto& entry :
+                 app().assetManager.getData(fmt::format("HUD/{}_options_set{}", list, set))) {
+                const auto buttons = findAll("deco_menu>" + entry.filename);
+                const auto button = std::find_if(buttons.begin(), buttons.end(), [](auto& one) {
+                    return one->asGroup() != nullptr;
+                });
+                ASSERT_NE(button, buttons.end()) << entry.filename;
+                const auto picture = (*button)->asGroup()->children().back().as<Image>();
+                const double longest =
+                    std::max(picture->width * picture->xScale, picture->height * picture->yScale);
+                EXPECT_NEAR(longest, entry.slot == "floor" ? 75 : 50, 1e-6) << entry.filename;
+            }
+            back();
+            back();
+        }
+    }
+}
+
 TEST_F(Decorating, APreviewIsNeverSavedAndEveryWayOutTakesItBack) {
     startOwning({});
     const std::string wall = shown("wall"), tried = decorationFile(wallpaper, 1);

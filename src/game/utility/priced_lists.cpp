@@ -15,8 +15,6 @@ const std::string kBlankButton = "assets/images/buttons_other/button_blank.png";
 // The sides of the square that a decoration is fitted into, in content units.
 constexpr double kPictureSide = 50;
 constexpr double kFloorPictureSide = 75;
-/// Shelves and garlands would be slivers in the square.
-constexpr double kWidestPiece = 70;
 constexpr double kFrameWidth = 1;
 
 /// This floor's picture is square, and is flattened to look like the others.
@@ -31,17 +29,10 @@ std::string buttonPicture(const LayoutRecord& entry) {
     return entry.filename.substr(0, entry.filename.rfind('.')) + "_thumb.png";
 }
 
-Size roomForPicture(std::string_view slot) {
-    // A floor is almost as wide as its button, so its frame must fit into the square as well.
-    if (slot == kFloorSlot)
-        return {kFloorPictureSide - kFrameWidth * 2, kFloorPictureSide - kFrameWidth * 2};
-    return {findDecoSlot(slot) ? kWidestPiece : kPictureSide, kPictureSide};
-}
-
 void addDecoPicture(Stage& stage, Group& button, const LayoutRecord& entry) {
     const auto picture = stage.newImage(button, buttonPicture(entry));
-    const Size room = roomForPicture(entry.slot);
-    const double factor = 1 / std::max(picture->width / room.width, picture->height / room.height);
+    const double side = entry.slot == kFloorSlot ? kFloorPictureSide : kPictureSide;
+    const double factor = side / std::max(picture->width, picture->height);
     const bool isSquareFloor = entry.filename == decorationFile(DecoKind::floor, kSquareFloor);
     picture->setScale({factor, factor * (isSquareFloor ? kSquareFloorHeight : 1)});
     if (entry.slot != kWallSlot && entry.slot != kFloorSlot) return;
