@@ -188,6 +188,26 @@ TEST(ArcadeLayouts, EveryBreakoutSetCanBeWonOnEveryContentArea) {
     }
 }
 
+TEST(ArcadeLayouts, AShotGoesOnlyOnceItIsWhollyAboveTheScreen) {
+    constexpr double kShotSpeed = 5;
+    for (const DeviceInfo& device : kDevices) {
+        SCOPED_TRACE(device.pixelHeight);
+        Player player({.info = device});
+        begin(player, kSpaceAliens);
+        player.tap("button_fire");
+        const auto shot = player.get("shot");
+        const double height = shot->contentBounds().height();
+        shot->y = 0;
+        double lastSeen = shot->y;
+        player.waitUntil([&] {
+            if (!shot->isRemoved()) lastSeen = shot->y;
+            return shot->isRemoved();
+        });
+        EXPECT_GT(lastSeen, -height);
+        EXPECT_LE(lastSeen - kShotSpeed, -height);
+    }
+}
+
 TEST_F(Arcade, SteeringLastsUntilTheFingerLiftsWhereverItBeganOrEnds) {
     begin(*this, kSpaceAliens);
     const auto ship = get("player");

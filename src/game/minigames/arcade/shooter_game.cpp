@@ -19,7 +19,8 @@ void ShooterGame::stepShip() {
 void ShooterGame::moveShots() {
     for (const auto& shot : shots_) {
         shot->y -= ship_.shotSpeed;
-        if (shot->y <= -shot->localBounds().height()) shot.remove();
+        // Its centre is its place, so it is gone once its whole scaled height is above the top.
+        if (shot->y <= -shot->localBounds().height() * shot->yScale) shot.remove();
     }
     forgetRemoved(shots_);
 }
