@@ -29,6 +29,10 @@ void SceneBedroom::enter() {
     listen(events::wardrobe_hit, &SceneBedroom::openWardrobe);
     listen(events::close_hit, &SceneBedroom::closeWardrobe);
     wardrobe_.registerListeners();
+    // Back to the wardrobe's top list makes the room's last decoration change final, as Close does.
+    listen(events::back_hit, [this] {
+        if (wardrobe_.goBack()) decor().forgetUndo();
+    });
     listen(events::more_games_hit, &SceneBedroom::openMoreGames);
     listen(events::menu_hit, &SceneBedroom::openMenu);
     listen(events::lamp_hit, &SceneBedroom::handleLampHit);

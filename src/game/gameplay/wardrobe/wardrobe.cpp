@@ -19,7 +19,6 @@ Wardrobe::Wardrobe(App& app)
 }
 
 void Wardrobe::registerListeners() {
-    listen(events::back_hit, &Wardrobe::goBack);
     listen(events::option_chosen, &Wardrobe::chooseColor);
     listen(events::primary_hit, &Wardrobe::enterCategory);
 }
@@ -45,12 +44,13 @@ void Wardrobe::enterCategory(const ButtonPress& press) {
     pushList();
 }
 
-void Wardrobe::goBack() {
+bool Wardrobe::goBack() {
     send(sounds::button_sound);
-    if (priceLayers_.empty()) return;
+    if (priceLayers_.empty()) return true;
     fitting_.takeOffUnpaid();
     panel_->popList();
     priceLayers_.pop_back();
+    return priceLayers_.empty();
 }
 
 Group& Wardrobe::pushList() {

@@ -14,16 +14,17 @@ class Wardrobe : public Module {
 public:
     explicit Wardrobe(App& app);
 
-    /// Answers the buttons of its lists, and Back. Opening and closing are left to the room.
+    /// Answers the buttons of its lists. Opening, closing and Back are left to the room.
     void registerListeners();
     /// False while this panel or another is open.
     [[nodiscard]] bool tryOpen();
     bool isOpen() const { return panel_->isOpen(); }
     void close();
+    /// True once the top list shows.
+    bool goBack();
 
 private:
     void enterCategory(const ButtonPress& press);
-    void goBack();
     Group& pushList();
 
     void showColors();
