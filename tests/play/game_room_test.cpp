@@ -89,6 +89,21 @@ TEST_F(GameRoom, TheBallIsBattedInFrontOfThePetAndStaysInItsLane) {
     EXPECT_EQ(heard("pet_tap_sound"), 0);
 }
 
+TEST_F(GameRoom, ABallPressedToTheEdgeOfItsLaneKeepsItsSpeed) {
+    start();
+    walkTo(rooms::kGameRoom);
+    const auto ball = dropBall();
+    const double edge = 0.7 * screen().W;
+    tapAt(ball->position() + Vec2{10, 0});
+    waitUntil([&] { return ball->x >= edge; });
+    for (int tick = 0; tick < 3; ++tick) {
+        wait(Stage::kStep);
+        // The world has stepped since the lane held it.
+        EXPECT_NEAR(ball->x, edge, 5);
+        EXPECT_GT(stage().physics.velocity(ball).x, 1);
+    }
+}
+
 TEST_F(GameRoom, ThereIsOneBallAtMostAndItEndsWithAPanelOrTheRoom) {
     start();
     walkTo(rooms::kMall);

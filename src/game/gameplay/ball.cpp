@@ -60,13 +60,11 @@ void BallToy::bat(Vec2 point) {
     send(events::setHealth, {.mod = kCheer, .source = "ball"});
 }
 
+// Only its place is held: it keeps its speed, and rolls on pressed to the edge until the floor's
+// friction has slowed it.
 void BallToy::confine() {
     if (!ball_) return;
-    const double x = std::clamp(ball_->x, 0.3 * screen().W, 0.7 * screen().W);
-    if (x == ball_->x) return;
-    ball_->x = x;
-    // Or it would shiver at the edge, since it moves between ticks too.
-    stage().physics.setVelocity(ball_, {0, stage().physics.velocity(ball_).y});
+    ball_->x = std::clamp(ball_->x, 0.3 * screen().W, 0.7 * screen().W);
 }
 
 }  // namespace game
