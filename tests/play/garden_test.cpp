@@ -227,16 +227,18 @@ TEST_F(Garden, InstagrowIsUsedOnlyOnWhatStillGrows) {
     wait(31s);
     for (const int refused : {1, 2, 5}) drag(kSeedIcon, pile(refused));
     EXPECT_EQ(garden().seedData.size(), 3);
-    EXPECT_EQ(findAll("crop").size(), 2);
+    EXPECT_EQ(findAll("crop").size(), 1);
 
     for (const int number : {3, 3, 4}) drag(kSeedIcon, pile(number));
     EXPECT_EQ(garden().seedData.size(), 1);
-    EXPECT_EQ(findAll("crop").size(), 4);
-    EXPECT_FALSE(sees("seedling"));
+    EXPECT_EQ(findAll("crop").size(), 3);
+    // What ripened while the screen was open is picked from the next opening on.
+    EXPECT_TRUE(sees("seedling"));
 
     tap(kClose);
     tap("button_pot");
     EXPECT_EQ(findAll("crop").size(), 4);
+    EXPECT_FALSE(sees("seedling"));
     tapAndWait("button_seeds");
     EXPECT_TRUE(find("button_seed_instagrow>1"));
 }

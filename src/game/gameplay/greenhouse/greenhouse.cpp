@@ -94,13 +94,14 @@ void Greenhouse::ripen(const AtPile& at) {
     if (planted == garden.plantedSeedData.end()) return;
     PlantedSeed& seed = planted->second;
 
-    // A seedling may have ripened while the screen was open. It turns into its crop for free.
-    showCrop(at.pile, seed.display_name);
+    // Ripeness is seen when the screen opens: a seedling that has ripened since stays one until
+    // then, and takes no instagrow.
     if (seed.isRipe(now())) return;
 
     // The planting lies in the future if the clock has been set back since.
     seed.timePlanted = std::min(seed.timePlanted, now()) - kSecondsToRipen;
     saves().saveGardenData(garden);
+    showCrop(at.pile, seed.display_name);
     send(events::updateNotifications);
     tray_.useInstagrow();
 }
