@@ -1,4 +1,6 @@
 // What outlives every room: the HUD, time away with its reminders, and the presents.
+#include <nlohmann/json.hpp>
+
 #include "game/utility/widgets/meter.hpp"
 #include "play/play_test.hpp"
 
@@ -110,6 +112,13 @@ TEST(TimeAwayTable, HoursAwayWearOnThePet) {
     }
 }
 
+TEST_F(TimeAway, TheFirstCheckWritesItsCountsAlsoWhenTheyAreNothing) {
+    launch();
+    const auto counts = nlohmann::json::parse(folder.read("gametime.json"));
+    EXPECT_EQ(counts.value("totalTime", -1), 0);
+    EXPECT_EQ(counts.value("totalTicks", -1), 0);
+}
+
 TEST_F(TimeAway, WholeHoursAddUpToPresentsAndASetBackClockIsChargedOnce) {
     start([](FileParsing& files) {
         files.changeTicks([](TicksData& ticks) { ticks.petTaps = ticks.petBallCoinBounces = 0; });
@@ -127,7 +136,8 @@ TEST_F(TimeAway, WholeHoursAddUpToPresentsAndASetBackClockIsChargedOnce) {
     EXPECT_EQ(heard("do_presents"), 1);
     TicksData ticks = saves().getTicks();
     EXPECT_FALSE(std::exchange(ticks.presents, {}).empty());
-    EXPECT_EQ(ticks, (TicksData{.petTaps = 7, .petBallCoinBounces = 10}));
+    EXPECT_EQ(ticks,
+              (TicksData{.petTaps = 7, .petBallCoinBounces = 10, .totalTime = 0, .totalTicks = 0}));
 }
 
 TEST_F(TimeAway, APetThatSleptIsRestedOnceWhetherResumedOrStartedAgain) {

@@ -177,10 +177,11 @@ struct TicksData {
     /// Taps and ball kicks that still pay a coin today.
     int petTaps = 5;
     int petBallCoinBounces = 10;
+    // Both are absent until the first check.
     /// Seconds that have not yet made a whole hour.
-    engine::ClockSeconds totalTime = 0;
+    std::optional<engine::ClockSeconds> totalTime;
     /// Hours towards the next presents.
-    int totalTicks = 0;
+    std::optional<int> totalTicks;
     /// The presents of earlier days that are still waiting, oldest first.
     std::vector<WaitingPresent> presents;
 

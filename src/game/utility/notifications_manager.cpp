@@ -20,9 +20,9 @@ constexpr int kPaidKicks = 10;
 
 /// Less than an hour is carried to the next check. Whole hours use up all the time gathered, also
 /// those of a clock that was set back, which are thus charged only once.
-int takeWholeHours(TicksData& ticks) {
-    const ClockSeconds hours = ticks.totalTime / kHour;
-    if (hours != 0) ticks.totalTime = 0;
+int takeWholeHours(ClockSeconds& gathered) {
+    const ClockSeconds hours = gathered / kHour;
+    if (hours != 0) gathered = 0;
     return static_cast<int>(std::clamp<ClockSeconds>(hours, -kMaxCount, kMaxCount));
 }
 
@@ -89,14 +89,15 @@ void NotificationsManager::checkCacheTime() {
     saves().saveTimeData(current);
 
     TicksData ticks = saves().getTicks();
-    ticks.totalTime += current - previous;
-    const int hours = std::exchange(ticks.hourTicks, 0) + takeWholeHours(ticks);
+    ClockSeconds& gathered =
+        ticks.totalTime.emplace(ticks.totalTime.value_or(0) + current - previous);
+    const int hours = std::exchange(ticks.hourTicks, 0) + takeWholeHours(gathered);
     neglectPet(hours);
 
-    ticks.totalTicks += hours;
-    const bool isNewDay = ticks.totalTicks >= kHoursUntilPresents;
+    int& towardsPresents = ticks.totalTicks.emplace(ticks.totalTicks.value_or(0) + hours);
+    const bool isNewDay = towardsPresents >= kHoursUntilPresents;
     if (isNewDay) {
-        ticks.totalTicks = 0;
+        towardsPresents = 0;
         ticks.petTaps = random().between(kFewestPaidTaps, kMostPaidTaps);
         ticks.petBallCoinBounces = kPaidKicks;
     }

@@ -157,6 +157,13 @@ void wardrobeFields(Field field, WardrobeData& wardrobe) {
     }
 }
 
+/// A new game's file lacks it until it is first counted; from then on it is written, 0 included.
+template <typename Number, typename Visit>
+void countField(Field record, std::string_view key, std::optional<Number>& count, Visit visit) {
+    if (!count && !record.has(key)) return;
+    visit(record[key], count.emplace(count.value_or(0)));
+}
+
 bool isPresentKind(std::string_view kind) {
     return kind == "gift" || kind == "poop";
 }
@@ -213,11 +220,11 @@ void ticksFields(Field field, TicksData& ticks) {
     field["hourTicks"].whole(ticks.hourTicks, 0, kMostTicks);
     field["petTaps"].whole(ticks.petTaps, 0, kMostTicks);
     field["petBallCoinBounces"].whole(ticks.petBallCoinBounces, 0, kMostTicks);
-    // A new game's file has neither of these. Both go below 0 when the clock is set back.
-    if (ticks.totalTime != 0 || field.has("totalTime")) field["totalTime"].seconds(ticks.totalTime);
-    if (ticks.totalTicks != 0 || field.has("totalTicks")) {
-        field["totalTicks"].whole(ticks.totalTicks, -kMostTicks, kMostTicks);
-    }
+    // Both go below 0 when the clock is set back.
+    countField(field, "totalTime", ticks.totalTime,
+               [](Field time, engine::ClockSeconds& value) { time.seconds(value); });
+    countField(field, "totalTicks", ticks.totalTicks,
+               [](Field hours, int& value) { hours.whole(value, -kMostTicks, kMostTicks); });
     if (!ticks.presents.empty() || field.has("presents")) {
         field["presents"].list(ticks.presents, presentFields);
     }
