@@ -14,9 +14,11 @@ namespace {
 // page/loading.js takes the loading state away, or shows why the game stopped.
 EM_JS(void, showStarted, (), { Module.page.started(); });
 EM_JS(void, showFailure, (const char* message), { Module.page.fail(UTF8ToString(message)); });
+// The page's address asks for the whole log with ?verbose, as the desktop's --verbose does.
+EM_JS(bool, isVerbose, (), { return new URLSearchParams(location.search).has('verbose'); });
 
 struct Page {
-    platform::ConsoleLog log{false};
+    platform::ConsoleLog log{isVerbose()};
     std::optional<Application> application;
     bool hasStarted = false;
 };
