@@ -1,0 +1,62 @@
+// A first run on a phone, by touches alone: the tutorial's pages, the pet's name, a walk to the
+// market, a bowl of cereal bought and fed. The saved files in IndexedDB must say so, and say the
+// same after a reload.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('path');
+const {Phone, places, pictureFolder} = require('./harness');
+
+// In the market, in fractions of the content area.
+const kMeals = [0.28, 0.38];
+const kFirstBuy = [0.815, 0.366];
+const kFirstInBar = [0.83, 0.87];
+const kPet = [0.5, 0.62];
+
+test('a first run by touch feeds the named pet and keeps it all after a reload', async (t) => {
+  const phone = await Phone.open();
+  t.after(() => phone.close());
+  const shoot = (name) => phone.picture(path.join(pictureFolder, `first_run_${name}.png`));
+
+  await shoot('tutorial');
+  for (let page = 1; page <= 8; page++) await phone.tap(...places.tutorialNext, 'tutorial_next');
+  await shoot('naming');
+  await phone.tap(...places.alertOkay);
+  // TODO: type into the page's own input element once the phone's keyboard opens one.
+  await phone.page.keyboard.type('Pip', {delay: 120});
+  await shoot('named');
+  await phone.tap(...places.nameDone, 'enter_name_hit');
+  await phone.waitForFile('pet.json', '"name":"Pip"', 'the typed name is saved');
+  await phone.waitForFile('pet.json', '"sawTutorial":true', 'the tutorial is marked as seen');
+
+  // Two rooms to the right is the market; its basket opens the shop and Meals its first list.
+  await phone.tap(...places.rightArrow, 'right_hit', 1500);
+  await phone.tap(...places.rightArrow, 'right_hit', 1500);
+  await phone.tap(...places.roomButton, 'food_hit', 1500);
+  await phone.tap(...kMeals, 'primary_hit', 1000);
+  await shoot('meals');
+  await phone.tap(...kFirstBuy);
+  await phone.waitForFile('pet.json', '"coins":985', 'a bowl of cereal costs 15 coins');
+  await phone.waitForFile('kitchen.json', '"inventory":[{', "the cereal is in the market's bar");
+
+  await phone.tap(...places.shopClose, 'close_kitchen_hit', 1500);
+  await shoot('bought');
+  await phone.drag(kFirstInBar, kPet);
+  await phone.waitForFile('kitchen.json', '"inventory":[]', 'the cereal is eaten');
+  await phone.waitForFile('pet.json', '"currentExp":2', 'eating earns experience');
+  await shoot('fed');
+
+  const before = await phone.savedFiles();
+  await phone.reload();
+  const after = await phone.savedFiles();
+  assert.deepEqual(Object.keys(after).sort(), Object.keys(before).sort());
+  const pet = JSON.parse(after['pet.json']);
+  assert.equal(pet.name, 'Pip');
+  assert.equal(pet.coins, 985);
+  assert.deepEqual(JSON.parse(after['kitchen.json']).inventory, []);
+  phone.check();
+});
+
+// A second tab of the game on the same storage is refused: the test comes with the page's guard.
+test.todo('a second tab of the game is refused');

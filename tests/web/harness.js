@@ -1,0 +1,285 @@
+// Plays the browser version as a phone would: a headless Chromium with a Pixel 7's screen, pixel
+// ratio and touch, on the game served from 127.0.0.1. A test opens a `Phone`, touches the game at
+// places given in fractions of the content area, reads the saved files from IndexedDB, and at the
+// end is told of any error the page showed or any request that left this machine.
+'use strict';
+
+const {spawn, execFileSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const readline = require('readline');
+const {chromium, devices} = require('playwright-core');
+
+const root = path.resolve(__dirname, '../..');
+const site = path.join(root, 'build/web');
+const device = devices['Pixel 7'];
+
+// Every wait has room for a loaded machine.
+const kLongWait = 60000;
+
+// The browser of the setting, else the first one on the PATH.
+function findChromium() {
+  const named = process.env.QUILLOP_CHROMIUM;
+  if (named) return named;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'}).trim();
+    } catch {
+      // Not this one.
+    }
+  }
+  throw new Error('No Chromium on the PATH: install it, or name it in QUILLOP_CHROMIUM');
+}
+
+// Serves build/web on a port that the system picks, and resolves with its address.
+function serve() {
+  if (!fs.existsSync(path.join(site, 'index.html'))) {
+    throw new Error(`${site} holds no game: run scripts/build-web.sh first`);
+  }
+  const server = spawn(process.execPath,
+                       [path.join(root, 'scripts/serve-web.js'), site, '--port', '0'],
+                       {stdio: ['ignore', 'pipe', 'inherit']});
+  return new Promise((resolve, reject) => {
+    server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
+    readline.createInterface({input: server.stdout}).on('line', (line) => {
+      const address = /http:\/\/127\.0\.0\.1:\d+\//.exec(line);
+      if (address) resolve({url: address[0], stop: () => server.kill()});
+    });
+  });
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Polls until `check` gives something true, and resolves with it.
+async function until(check, what, timeout = kLongWait) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`Timed out waiting until ${what}`);
+    await sleep(100);
+  }
+}
+
+// Runs in the page: every saved file, by its name, as text. IDBFS keeps the files of a mount point
+// in the database named after it.
+function readSavedFiles(folder) {
+  return new Promise((resolve, reject) => {
+    const opening = indexedDB.open(folder);
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) {
+        db.close();
+        return resolve({});
+      }
+      const files = {};
+      const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onerror = () => reject(cursor.error);
+      cursor.onsuccess = () => {
+        const entry = cursor.result;
+        if (!entry) {
+          db.close();
+          return resolve(files);
+        }
+        if (entry.value.contents) {
+          files[entry.key.slice(folder.length + 1)] = new TextDecoder().decode(entry.value.contents);
+        }
+        entry.continue();
+      };
+    };
+  });
+}
+
+// Places in fractions of the content area, from the layouts.
+const places = {
+  tutorialNext: [0.5, 0.9384],
+  alertOkay: [0.5, 0.574],
+  nameDone: [0.5, 0.7482],
+  leftArrow: [0.08, 0.495],
+  rightArrow: [0.92, 0.495],
+  // Each room's button at the bottom left: the market's basket, the mall's bag.
+  roomButton: [0.125, 0.925],
+  shopClose: [0.905, 0.185],
+};
+
+class Phone {
+  // Opens the game in a browser of its own with an empty profile.
+  static async open(options = {}) {
+    const phone = new Phone();
+    phone.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-phone-'));
+    phone.server = await serve();
+    phone.context = await chromium.launchPersistentContext(phone.profile, {
+      executablePath: findChromium(),
+      headless: true,
+      args: ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+             '--disable-component-update', '--disable-sync'],
+      ...device,
+    });
+    phone.problems = [];
+    phone.lines = [];
+    await phone.context.route('**/*', (route) => {
+      const url = new URL(route.request().url());
+      if (url.hostname === '127.0.0.1') return route.continue();
+      phone.problems.push(`a request left the machine: ${url}`);
+      return route.abort('blockedbyclient');
+    });
+    phone.page = phone.context.pages()[0] || await phone.context.newPage();
+    phone.watch(phone.page);
+    await phone.load(options.query);
+    return phone;
+  }
+
+  // The game's log comes as console lines; its errors start with "quillop:".
+  watch(page) {
+    page.on('console', (message) => {
+      const text = message.text();
+      this.lines.push(text);
+      if (message.type() === 'error' || text.startsWith('quillop:')) {
+        this.problems.push(`the console said: ${text}`);
+      }
+    });
+    page.on('pageerror', (error) => this.problems.push(`the page threw: ${error.message}`));
+    page.on('crash', () => this.problems.push('the page crashed'));
+  }
+
+  // Loads the game with its log, and waits for its first frame and first save.
+  async load(query = '') {
+    this.lines.length = 0;
+    const url = `${this.server.url}?verbose${query ? '&' + query : ''}`;
+    await this.page.goto(url, {timeout: kLongWait});
+    await this.page.waitForSelector('#status', {state: 'hidden', timeout: kLongWait});
+    await this.waitForFile('bedroom.json', '');
+    this.box = await this.contentBox();
+  }
+
+  async reload() {
+    await this.load();
+  }
+
+  // The content area in page pixels: the game letterboxes it into the canvas as the renderer does,
+  // and picks its size from the canvas's shape as the game's configuration does.
+  async contentBox() {
+    const canvas = await this.page.evaluate(() => {
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      return {x: box.x, y: box.y, width: box.width, height: box.height};
+    });
+    const content = canvas.height > 1.72 * canvas.width ? {width: 320, height: 570}
+                                                         : {width: 320, height: 512};
+    const scale = Math.min(canvas.width / content.width, canvas.height / content.height);
+    const width = content.width * scale, height = content.height * scale;
+    return {x: canvas.x + (canvas.width - width) / 2, y: canvas.y + (canvas.height - height) / 2,
+            width, height};
+  }
+
+  // A point given in fractions of the content area, in page pixels.
+  at(across, down) {
+    return {x: this.box.x + across * this.box.width, y: this.box.y + down * this.box.height};
+  }
+
+  // Taps, and when given the name that the touched button sends, waits until the game has heard it.
+  // A button still sliding in takes no tap, so one that is not heard is tapped again.
+  async tap(across, down, dispatch, settle = 800) {
+    const point = this.at(across, down);
+    const heard = this.lines.length;
+    for (let tries = 1;; tries++) {
+      await this.page.touchscreen.tap(point.x, point.y);
+      if (!dispatch) break;
+      try {
+        await until(() => this.lines.slice(heard).includes(dispatch), '', 3000);
+        break;
+      } catch {
+        if (tries === 5) throw new Error(`The tap at ${across}, ${down} does not send ${dispatch}`);
+      }
+    }
+    await sleep(settle);
+  }
+
+  // One finger from one place to the other in small steps, held at both ends.
+  async drag(from, to, steps = 12) {
+    const cdp = await this.context.newCDPSession(this.page);
+    const touch = async (type, point) => cdp.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: point ? [{x: point.x, y: point.y}] : [],
+    });
+    const a = this.at(...from), b = this.at(...to);
+    await touch('touchStart', a);
+    await sleep(150);
+    for (let step = 1; step <= steps; step++) {
+      await touch('touchMove', {x: a.x + (b.x - a.x) * step / steps,
+                                y: a.y + (b.y - a.y) * step / steps});
+      await sleep(50);
+    }
+    await sleep(150);
+    await touch('touchEnd');
+    await cdp.detach();
+  }
+
+  // Holds one finger down at the place for that long.
+  async hold(place, ms) {
+    const cdp = await this.context.newCDPSession(this.page);
+    const point = this.at(...place);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
+    await sleep(ms);
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await cdp.detach();
+  }
+
+  // The tutorial's pages and the pet's name, as on a first run.
+  async finishTutorial(name = 'Pip') {
+    for (let page = 1; page <= 8; page++) await this.tap(...places.tutorialNext, 'tutorial_next');
+    await this.tap(...places.alertOkay);
+    await this.page.keyboard.type(name, {delay: 120});
+    await this.tap(...places.nameDone, 'enter_name_hit');
+    await this.waitForFile('pet.json', '"sawTutorial":true', 'the tutorial is marked as seen');
+  }
+
+  async savedFiles() {
+    return this.page.evaluate(readSavedFiles, '/documents');
+  }
+
+  async savedJson(name) {
+    const files = await this.savedFiles();
+    return name in files ? JSON.parse(files[name]) : undefined;
+  }
+
+  // Waits until the saved file, without its spaces, holds the text.
+  async waitForFile(name, text, what = `${name} holds ${text}`) {
+    return until(async () => {
+      const files = await this.savedFiles();
+      return name in files && files[name].replace(/\s/g, '').includes(text);
+    }, what);
+  }
+
+  // Waits until the saved file's parsed contents pass the check.
+  async waitForJson(name, check, what) {
+    return until(async () => {
+      const json = await this.savedJson(name);
+      return json !== undefined && check(json) && json;
+    }, what);
+  }
+
+  // The content area as the screen shows it now, at the device's pixels.
+  async picture(file) {
+    const clip = {x: this.box.x, y: this.box.y, width: this.box.width, height: this.box.height};
+    return this.page.screenshot({path: file, clip, scale: 'device'});
+  }
+
+  // Throws when the page showed an error or asked for anything outside this machine.
+  check() {
+    if (this.problems.length) throw new Error(this.problems.join('\n'));
+  }
+
+  async close() {
+    await this.context?.close();
+    this.server?.stop();
+    fs.rmSync(this.profile, {recursive: true, force: true});
+  }
+}
+
+// Where the tests leave their pictures to be looked at.
+const pictureFolder = path.join(root, 'build/web-test-pictures');
+fs.mkdirSync(pictureFolder, {recursive: true});
+
+module.exports = {Phone, places, until, sleep, root, pictureFolder, kLongWait};
