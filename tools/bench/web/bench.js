@@ -1,0 +1,98 @@
+// Usage: node tools/bench/web/bench.js [RUNS]. Measures the browser version in build/web/ in the
+// web tests' headless Chromium, as a phone, on 127.0.0.1: the time from the address to the first
+// picture of the bedroom with nothing cached, the bytes fetched before it, the wasm heap after a
+// walk round every room and into a shop, and the slowest frame in the game room over five seconds.
+// Prints the median of each over the runs (3 unless told). tests/web/run.sh installs its driver.
+'use strict';
+
+const {Phone, places, sleep} = require('../../../tests/web/harness');
+
+// Runs in the page before the game: the moment the loading state goes is the first picture.
+function watchFirstPicture() {
+  new MutationObserver((changes, observer) => {
+    const status = document.getElementById('status');
+    if (status && status.hidden) {
+      window.firstPicture = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, {subtree: true, attributes: true, attributeFilter: ['hidden']});
+}
+
+// Runs in the page: the bytes that came over the network before the first picture.
+function bytesBefore(time) {
+  return performance.getEntries()
+      .filter((entry) => 'transferSize' in entry && entry.responseEnd <= time)
+      .reduce((sum, entry) => sum + entry.transferSize, 0);
+}
+
+// Runs in the page: the longest gap between two animation frames over that many milliseconds.
+function slowestFrame(span) {
+  return new Promise((resolve) => {
+    let start, last, slowest = 0;
+    const frame = (now) => {
+      if (last !== undefined) slowest = Math.max(slowest, now - last);
+      start ??= now;
+      last = now;
+      if (now - start < span) requestAnimationFrame(frame);
+      else resolve(slowest);
+    };
+    requestAnimationFrame(frame);
+  });
+}
+
+async function measure() {
+  const phone = await Phone.open();
+  try {
+    // A game whose tutorial is done opens in the bedroom; the next load fetches everything anew.
+    await phone.finishTutorial();
+    await phone.context.addInitScript(watchFirstPicture);
+    const cdp = await phone.context.newCDPSession(phone.page);
+    await cdp.send('Network.clearBrowserCache');
+    await phone.reload();
+    const firstPicture = await phone.page.evaluate(() => window.firstPicture);
+    const bytes = await phone.page.evaluate(bytesBefore, firstPicture);
+
+    // Round the ring, in and out of the market's shop, and on to the game room.
+    for (let room = 0; room < 7; room++) {
+      await phone.tap(...places.rightArrow, 'right_hit', 1500);
+      if (room === 1) {
+        await phone.tap(...places.roomButton, 'food_hit', 1500);
+        await phone.tap(...places.shopClose, 'close_kitchen_hit', 1500);
+      }
+    }
+    const heap = await phone.page.evaluate(() => Module.HEAP8.length);
+    for (let room = 0; room < 4; room++) await phone.tap(...places.rightArrow, 'right_hit', 1500);
+    await sleep(1000);
+    const frame = await phone.page.evaluate(slowestFrame, 5000);
+    phone.check();
+    return {firstPicture, bytes, heap, frame};
+  } finally {
+    await phone.close();
+  }
+}
+
+const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function main() {
+  const runs = Number(process.argv[2] || 3);
+  const results = [];
+  for (let run = 0; run < runs; run++) results.push(await measure());
+  const rows = [
+    ['first picture of the bedroom, cold', (r) => `${r.firstPicture.toFixed(0)} ms`],
+    ['bytes fetched before it', (r) => `${(r.bytes / 1e6).toFixed(1)} MB`],
+    ['wasm heap after the tour', (r) => `${(r.heap / 1048576).toFixed(0)} MiB`],
+    ['slowest frame in the game room', (r) => `${r.frame.toFixed(1)} ms`],
+  ];
+  const keys = ['firstPicture', 'bytes', 'heap', 'frame'];
+  console.log(`${'measure'.padEnd(36)}${'median'.padStart(10)}   runs`);
+  rows.forEach(([name, show], i) => {
+    const values = results.map((r) => r[keys[i]]);
+    const all = results.map((r) => show(r)).join(', ');
+    console.log(`${name.padEnd(36)}${show({[keys[i]]: median(values)}).padStart(10)}   ${all}`);
+  });
+}
+
+main().catch((error) => {
+  console.error(`bench: ${error.message}`);
+  process.exit(1);
+});
