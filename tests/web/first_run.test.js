@@ -1,6 +1,6 @@
 // A first run on a phone, by touches alone: the tutorial's pages, the pet's name, a walk to the
 // market, a bowl of cereal bought and fed. The saved files in IndexedDB must say so, and say the
-// same after a reload.
+// same, file for file, after a reload.
 'use strict';
 
 const test = require('node:test');
@@ -47,14 +47,23 @@ test('a first run by touch feeds the named pet and keeps it all after a reload',
   await phone.waitForFile('pet.json', '"currentExp":2', 'eating earns experience');
   await shoot('fed');
 
-  const before = await phone.savedFiles();
+  // The game copies its files into last_good/ as it starts, and keeps the time played and the time
+  // it was last seen as it goes; everything else stays as it was.
+  const saves = (files) => Object.fromEntries(Object.entries(files).flatMap(([name, text]) => {
+    if (name.startsWith('last_good/')) return [];
+    if (name === 'user_time.json') return [[name, 'a time']];
+    if (name === 'gametime.json') return [[name, JSON.stringify({...JSON.parse(text), totalTime: 0})]];
+    return [[name, text]];
+  }));
+  const before = saves(await phone.savedFiles());
+  assert.equal(Object.keys(before).length, 14, Object.keys(before).join(' '));
   await phone.reload();
-  const after = await phone.savedFiles();
-  assert.deepEqual(Object.keys(after).sort(), Object.keys(before).sort());
-  const pet = JSON.parse(after['pet.json']);
+  const after = saves(await phone.savedFiles());
+  const changed = Object.keys(before).filter((name) => after[name] !== before[name]);
+  assert.deepEqual(changed, [], changed.map((name) => `${name}: ${before[name]} became ${after[name]}`).join('\n'));
+  const pet = JSON.parse(before['pet.json']);
   assert.equal(pet.name, 'Pip');
   assert.equal(pet.coins, 985);
-  assert.deepEqual(JSON.parse(after['kitchen.json']).inventory, []);
   phone.check();
 });
 
