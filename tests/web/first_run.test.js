@@ -23,11 +23,10 @@ test('a first run by touch feeds the named pet and keeps it all after a reload',
   for (let page = 1; page <= 8; page++) await phone.tap(...places.tutorialNext, 'tutorial_next');
   await shoot('naming');
   await phone.tap(...places.alertOkay);
-  // TODO: type into the page's own input element once the phone's keyboard opens one.
-  await phone.page.keyboard.type('Pip', {delay: 120});
+  await phone.typeName('Pipé');
   await shoot('named');
   await phone.tap(...places.nameDone, 'enter_name_hit');
-  await phone.waitForFile('pet.json', '"name":"Pip"', 'the typed name is saved');
+  await phone.waitForFile('pet.json', '"name":"Pipé"', 'the typed name is saved');
   await phone.waitForFile('pet.json', '"sawTutorial":true', 'the tutorial is marked as seen');
 
   // Two rooms to the right is the market; its basket opens the shop and Meals its first list.
@@ -62,10 +61,24 @@ test('a first run by touch feeds the named pet and keeps it all after a reload',
   const changed = Object.keys(before).filter((name) => after[name] !== before[name]);
   assert.deepEqual(changed, [], changed.map((name) => `${name}: ${before[name]} became ${after[name]}`).join('\n'));
   const pet = JSON.parse(before['pet.json']);
-  assert.equal(pet.name, 'Pip');
+  assert.equal(pet.name, 'Pipé');
   assert.equal(pet.coins, 985);
   phone.check();
 });
 
-// A second tab of the game on the same storage is refused: the test comes with the page's guard.
-test.todo('a second tab of the game is refused');
+test('a second tab of the game is refused while the first plays on', async (t) => {
+  const phone = await Phone.open();
+  t.after(() => phone.close());
+  const second = await phone.context.newPage();
+  phone.watch(second);
+  await second.goto(phone.server.url);
+  await second.waitForSelector('#refusal', {timeout: 60000});
+  assert.match(await second.textContent('#refusal'), /already open in another tab/);
+  await second.screenshot({path: path.join(pictureFolder, 'second_tab.png')});
+  const started = await second.evaluate(() => Boolean(window.Module && Module.calledRun));
+  assert.equal(started, false, 'the second tab starts no game');
+  await second.close();
+
+  await phone.tap(...places.tutorialNext, 'tutorial_next');
+  phone.check();
+});

@@ -230,9 +230,17 @@ class Phone {
   async finishTutorial(name = 'Pip') {
     for (let page = 1; page <= 8; page++) await this.tap(...places.tutorialNext, 'tutorial_next');
     await this.tap(...places.alertOkay);
-    await this.page.keyboard.type(name, {delay: 120});
+    await this.typeName(name);
     await this.tap(...places.nameDone, 'enter_name_hit');
     await this.waitForFile('pet.json', '"sawTutorial":true', 'the tutorial is marked as seen');
+  }
+
+  // Types as a phone's keyboard does: into the page's own input element, which the name's field
+  // has focused.
+  async typeName(name) {
+    await until(() => this.page.evaluate(() => document.activeElement?.id === 'keyboard'),
+                'the name field opens the keyboard');
+    await this.page.keyboard.type(name, {delay: 120});
   }
 
   async savedFiles() {
