@@ -4,6 +4,7 @@
 
 const fs = require('fs');
 const http = require('http');
+const os = require('os');
 const path = require('path');
 
 const types = {
@@ -82,6 +83,15 @@ function serve(folder, request, response) {
   });
 }
 
+// The addresses that a phone on the network can use, when the server listens on all of them.
+function reachableAt(address) {
+  if (address !== '0.0.0.0' && address !== '::') {
+    return [address.includes(':') ? `[${address}]` : address];
+  }
+  const all = Object.values(os.networkInterfaces()).flat();
+  return all.filter((face) => face.family === 'IPv4').map((face) => face.address);
+}
+
 function main() {
   let options;
   try {
@@ -97,8 +107,10 @@ function main() {
   });
   server.listen(options.port, options.host, () => {
     const {address, port} = server.address();
-    const host = address.includes(':') ? `[${address}]` : address;
-    console.log(`Quillop is playing at http://${host}:${port}/ (Ctrl+C stops it)`);
+    for (const host of reachableAt(address)) {
+      console.log(`Quillop is playing at http://${host}:${port}/`);
+    }
+    console.log('Ctrl+C stops it.');
   });
 }
 
