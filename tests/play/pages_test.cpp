@@ -89,6 +89,17 @@ TEST_F(Pages, ANameIsCutToTwelveLettersHoweverManyBytesEachTakes) {
     EXPECT_TRUE(sees("pet_name>ПушокПушокПу"));
 }
 
+TEST_F(Pages, ALetterThatNoFontHasIsRefusedAsItIsTyped) {
+    start();
+    tap("button_camera");
+    tap("pet_name");
+    eraseField();
+    for (const char* typed : {"B", "\ue000", "o", "\uf8ff🐣"}) stage().type(typed);
+    EXPECT_EQ(get("textfield").as<engine::TextField>()->text(), "Bo🐣");
+    stage().press(Key::enter);
+    EXPECT_EQ(pet().name, "Bo🐣");
+}
+
 TEST_F(Pages, EveryWayOutOfTheFieldKeepsWhatWasTypedAndDoesNothingElse) {
     start();
     tap("button_camera");

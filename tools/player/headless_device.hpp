@@ -41,9 +41,12 @@ private:
     std::map<std::pair<int, int>, std::deque<int>> fixed_;
 };
 
-/// Takes every letter to be equally wide.
+/// Takes every letter to be equally wide, and those of the private use area to be in no font.
 struct RoughFonts : engine::Fonts {
     engine::Size measure(std::string_view text, const engine::TextStyle& style) override;
+    bool canDraw(char32_t letter, const engine::TextStyle&) override {
+        return letter < 0xe000 || letter > 0xf8ff;
+    }
 };
 
 /// Every sound lasts half a second.

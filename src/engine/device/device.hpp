@@ -35,6 +35,9 @@ public:
     virtual ~Fonts() = default;
     /// The box that the text fills, in the units of its style.
     virtual Size measure(std::string_view text, const TextStyle& style) = 0;
+    /// False for a letter that the style's font and every fallback lack, which would show as an
+    /// empty box.
+    virtual bool canDraw(char32_t letter, const TextStyle& style) = 0;
 };
 
 /// Numbered channels, 1 to 10, that each play one sound file of the resource folder at a time.

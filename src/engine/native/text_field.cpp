@@ -17,15 +17,25 @@ bool continuesLetter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
 }
 
-/// Pasted text may hold anything.
-std::string oneCleanLine(std::string_view letters) {
-    std::string line;
-    utf8::replace_invalid(letters.begin(), letters.end(), std::back_inserter(line));
-    std::erase_if(line, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
-    return line;
+bool isControl(char32_t letter) {
+    return letter < ' ' || letter == 0x7f;
 }
 
 }  // namespace
+
+// Pasted text may hold anything. A letter that no font has would show as an empty box.
+std::string TextField::oneCleanLine(std::string_view letters) const {
+    std::string valid;
+    utf8::replace_invalid(letters.begin(), letters.end(), std::back_inserter(valid));
+    std::string line;
+    for (auto at = valid.begin(); at != valid.end();) {
+        const char32_t letter = utf8::next(at, valid.end());
+        if (!isControl(letter) && stage_.device.fonts.canDraw(letter, label_->style())) {
+            utf8::append(letter, line);
+        }
+    }
+    return line;
+}
 
 TextField::TextField(Stage& stage, Size size, double fontSize)
     : stage_(stage), blink_(stage.scheduler) {

@@ -22,10 +22,13 @@ void premultiply(Pixels& pixels) {
 Pixels decodePicture(std::string_view bytes) {
     const Surface decoded(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (!decoded) return {};
-    Pixels pixels({decoded->w, decoded->h});
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(pixels).get(), nullptr);
+    return decoded ? pixelsOf(*decoded) : Pixels();
+}
+
+Pixels pixelsOf(SDL_Surface& surface) {
+    Pixels pixels({surface.w, surface.h});
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(&surface, nullptr, surfaceOver(pixels).get(), nullptr);
     premultiply(pixels);
     return pixels;
 }

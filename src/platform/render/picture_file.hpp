@@ -17,6 +17,8 @@ enum class PictureFormat { png, jpeg };
 
 /// Empty when the bytes are no picture.
 Pixels decodePicture(std::string_view bytes);
+/// A copy of any surface's pixels, premultiplied.
+Pixels pixelsOf(SDL_Surface& surface);
 /// Reads only the header. Nothing when the bytes are no PNG file.
 std::optional<PixelSize> pngSize(std::string_view bytes);
 /// For opaque pictures. Nothing when it fails.

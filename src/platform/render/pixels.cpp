@@ -105,6 +105,23 @@ Pixels Pixels::cut(const SDL_Rect& area) const {
     return part;
 }
 
+void Pixels::cover(const Pixels& above, SDL_Point corner) {
+    const SDL_Rect place{corner.x, corner.y, above.size_.width, above.size_.height};
+    SDL_Rect area = bounds();
+    if (!SDL_IntersectRect(&place, &area, &area)) return;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const Pixel* from = &above.row(y - place.y)[area.x - place.x];
+        for (Pixel& pixel : row(y).subspan(area.x, area.w)) {
+            const Pixel top = *from++;
+            const auto over = [&](int below, int onTop) -> std::uint8_t {
+                return static_cast<std::uint8_t>(onTop + weighted(below, 255 - top.alpha));
+            };
+            pixel = {over(pixel.blue, top.blue), over(pixel.green, top.green),
+                     over(pixel.red, top.red), over(pixel.alpha, top.alpha)};
+        }
+    }
+}
+
 Pixels Pixels::resized(PixelSize size) const {
     if (size == size_) return *this;
     std::vector<Taps> across;

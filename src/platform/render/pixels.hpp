@@ -48,6 +48,9 @@ public:
     Pixels cut(const SDL_Rect& area) const;
     /// Filtered, so that shrinking by any factor leaves edges smooth and sharp.
     Pixels resized(PixelSize size) const;
+    /// Lays `above` over this picture with its top left corner at `corner`; what falls outside is
+    /// cut off.
+    void cover(const Pixels& above, SDL_Point corner);
 
     bool operator==(const Pixels&) const = default;
 

@@ -10,6 +10,15 @@
 
 namespace platform {
 
+/// A text's letters before they are painted: the shapes that take the text's colour, and the
+/// letters that bring colours of their own (emoji), which stay empty until one comes.
+struct LetterPage {
+    explicit LetterPage(PixelSize size) : shapes(size) {}
+
+    Coverage shapes;
+    Pixels colours;
+};
+
 class Typeface {
 public:
     explicit Typeface(std::string fileBytes);
@@ -21,7 +30,7 @@ public:
     /// In ems, so it holds for every size.
     double widthOf(const std::string& text) const;
     /// Writes the text on the page; `origin` is the start of its baseline.
-    void write(Coverage& page, const std::string& text, int emPixels, SDL_Point origin);
+    void write(LetterPage& page, const std::string& text, int emPixels, SDL_Point origin);
 
 private:
     using Font = Owned<TTF_Font, TTF_CloseFont>;
@@ -31,13 +40,17 @@ private:
         ~Library() { TTF_Quit(); }
     };
 
-    Font open() const;
+    Font open(int emPixels) const;
+    double fixedEm() const;
+    void writeInColour(LetterPage& page, const std::string& text, int emPixels, SDL_Point origin);
 
     Library library_;
     std::string bytes_;
     /// Measuring has a font of its own, as a change of size makes a font forget its letters.
     Font ruler_;
     Font pen_;
+    /// Pixels to the em of a bitmap font, which has one size only; 0 for a font that scales.
+    double fixedEm_ = 0;
 };
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/render/picture_file.hpp"
+
 namespace platform {
 namespace {
 
@@ -17,6 +19,25 @@ constexpr double kOverhang = 0.3;
 // Smaller letters are drawn large and shrunk, which spaces them more evenly than whole pixels do.
 constexpr double kFineEm = 64;
 constexpr double kLargestPage = 4096;
+
+// Letters that the font joins to the one before them into a single picture: the joiner, the
+// variation selectors, skin tones and the tags of regional flags.
+constexpr char32_t kJoiner = 0x200d;
+constexpr char32_t kEmojiStyle = 0xfe0f;
+
+bool isSelector(char32_t letter) {
+    return (letter >= 0xfe00 && letter <= 0xfe0f) || (letter >= 0xe0020 && letter <= 0xe007f);
+}
+
+bool continuesCluster(char32_t letter, char32_t previous) {
+    return previous == kJoiner || letter == kJoiner || isSelector(letter) ||
+           (letter >= 0x1f3fb && letter <= 0x1f3ff);
+}
+
+/// Pictographs, and symbols that ask for their emoji form, come in colour where there is one.
+bool wantsColour(char32_t letter, char32_t next) {
+    return letter >= 0x1f000 || next == kEmojiStyle;
+}
 
 int whole(double length) {
     return static_cast<int>(std::lround(length));
@@ -49,19 +70,25 @@ Pixels Typesetter::draw(const engine::TextLook& look, engine::Vec2 scale) {
 
     const double largerEm = std::max(shownEm.x, shownEm.y);
     const int em = whole(std::clamp(kFineEm, largerEm, 3 * largerEm));
-    Coverage letters({whole(size.width * em / shownEm.x), whole(size.height * em / shownEm.y)});
+    LetterPage letters({whole(size.width * em / shownEm.x), whole(size.height * em / shownEm.y)});
     write(letters, lines, em);
-    Pixels page(letters.size());
-    if (outlineEms > 0) letters.spread(whole(outlineEms * em)).paint(page, style.outline);
-    letters.paint(page, style.color);
+    Pixels page(letters.shapes.size());
+    if (outlineEms > 0) {
+        Coverage shapes = letters.shapes;
+        if (!letters.colours.isEmpty()) shapes.add(*surfaceOver(letters.colours), {0, 0});
+        shapes.spread(whole(outlineEms * em)).paint(page, style.outline);
+    }
+    letters.shapes.paint(page, style.color);
+    if (!letters.colours.isEmpty()) page.cover(letters.colours, {0, 0});
     return page.resized(size);
 }
 
-void Typesetter::write(Coverage& page, const std::vector<Line>& lines, int em) {
+void Typesetter::write(LetterPage& page, const std::vector<Line>& lines, int em) {
+    const PixelSize size = page.shapes.size();
     const double firstMiddle = (kLineHeight - emSizeOf(lines).height) / 2;
-    double y = page.size().height / 2.0 + (firstMiddle + kBaselineDrop) * em;
+    double y = size.height / 2.0 + (firstMiddle + kBaselineDrop) * em;
     for (const Line& line : lines) {
-        double x = (page.size().width - line.width * em) / 2;
+        double x = (size.width - line.width * em) / 2;
         for (const Run& run : line.runs) {
             run.typeface->write(page, run.text, em, {whole(x), whole(y)});
             x += run.width * em;
@@ -111,12 +138,16 @@ std::size_t Typesetter::lettersThatFit(std::u32string_view paragraph,
 
 Typesetter::Line Typesetter::setLine(std::u32string_view letters, const std::string& font) {
     Line line;
-    for (const char32_t letter : letters) {
-        Typeface* typeface = typefaceFor(letter, font);
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+        const char32_t letter = letters[at];
+        Typeface* const before = line.runs.empty() ? nullptr : line.runs.back().typeface;
+        const bool joins = before && continuesCluster(letter, letters[at - 1]) &&
+                           (isSelector(letter) || before->has(letter));
+        Typeface* typeface =
+            joins ? before
+                  : typefaceFor(letter, at + 1 < letters.size() ? letters[at + 1] : 0, font);
         if (!typeface) continue;
-        if (line.runs.empty() || line.runs.back().typeface != typeface) {
-            line.runs.push_back({typeface});
-        }
+        if (typeface != before) line.runs.push_back({typeface});
         utf8::append(letter, line.runs.back().text);
     }
     for (Run& run : line.runs) {
@@ -126,17 +157,28 @@ Typesetter::Line Typesetter::setLine(std::u32string_view letters, const std::str
     return line;
 }
 
-Typeface* Typesetter::typefaceFor(char32_t letter, const std::string& font) {
-    if (Typeface& own = typeface(font); own.isLoaded() && own.has(letter)) return &own;
+bool Typesetter::canDraw(char32_t letter, const engine::TextStyle& style) {
+    const Typeface* found = typefaceFor(letter, 0, style.font);
+    return found && found->has(letter);
+}
+
+// A letter that no font has is drawn as the fallback's empty box.
+Typeface* Typesetter::typefaceFor(char32_t letter, char32_t next, const std::string& font) {
+    const std::string_view inColour[] = {"Emoji", font, "Fallback"};
+    const std::string_view plain[] = {font, "Fallback", "Emoji"};
+    for (const std::string_view name : wantsColour(letter, next) ? inColour : plain) {
+        if (Typeface& found = typeface(name); found.isLoaded() && found.has(letter)) return &found;
+    }
     Typeface& fallback = typeface("Fallback");
     return fallback.isLoaded() ? &fallback : nullptr;
 }
 
-Typeface& Typesetter::typeface(const std::string& font) {
+Typeface& Typesetter::typeface(std::string_view font) {
     if (const auto found = typefaces_.find(font); found != typefaces_.end()) return found->second;
-    const std::string file = "assets/fonts/" + font + ".ttf";
+    const std::string file = "assets/fonts/" + std::string(font) + ".ttf";
     Typeface& opened =
-        typefaces_.emplace(font, files_.read(engine::Folder::resources, file).value_or(""))
+        typefaces_
+            .emplace(std::string(font), files_.read(engine::Folder::resources, file).value_or(""))
             .first->second;
     if (!opened.isLoaded()) log_.error("Cannot load the font " + file);
     return opened;

@@ -16,6 +16,7 @@ public:
     Typesetter(engine::Files& files, engine::Log& log) : files_(files), log_(log) {}
 
     engine::Size measure(std::string_view text, const engine::TextStyle& style) override;
+    bool canDraw(char32_t letter, const engine::TextStyle& style) override;
     /// The text in the middle of a clear picture, at `scale` pixels to a unit of its style.
     Pixels draw(const engine::TextLook& look, engine::Vec2 scale);
 
@@ -35,15 +36,16 @@ private:
     std::vector<Line> breakIntoLines(std::string_view text, const engine::TextStyle& style);
     std::size_t lettersThatFit(std::u32string_view paragraph, const engine::TextStyle& style);
     Line setLine(std::u32string_view letters, const std::string& font);
-    Typeface* typefaceFor(char32_t letter, const std::string& font);
-    Typeface& typeface(const std::string& font);
+    /// The first typeface that has the letter, or none. `next` is the letter after it.
+    Typeface* typefaceFor(char32_t letter, char32_t next, const std::string& font);
+    Typeface& typeface(std::string_view font);
 
     static engine::Size emSizeOf(const std::vector<Line>& lines);
-    static void write(Coverage& page, const std::vector<Line>& lines, int em);
+    static void write(LetterPage& page, const std::vector<Line>& lines, int em);
 
     engine::Files& files_;
     engine::Log& log_;
-    std::map<std::string, Typeface> typefaces_;
+    std::map<std::string, Typeface, std::less<>> typefaces_;
 };
 
 }  // namespace platform

@@ -207,5 +207,41 @@ TEST_F(RendererTest, WrapsTextAndBorrowsMissingLetters) {
     EXPECT_EQ(fonts.measure("♥", {.font = "Mecha"}), fonts.measure("♥", {.font = "Fallback"}));
 }
 
+TEST_F(RendererTest, DrawsEmojiInTheirOwnColoursAtTheSizeOfTheText) {
+    Typesetter typesetter(files, log);
+    const auto colourful = [](const Pixels& picture) {
+        const auto all = picture.all();
+        return std::count_if(all.begin(), all.end(), [](Pixel pixel) {
+            const auto [low, high] = std::minmax({pixel.red, pixel.green, pixel.blue});
+            return pixel.alpha > 200 && high - low > 80;
+        });
+    };
+    // A joined cook, a flag, a heart asked for in colour and a skin tone are one picture each.
+    const double oneEmoji = typesetter.measure("🐣", {}).width;
+    for (const char* emoji : {"🐣", "👨‍🍳", "🇫🇷", "❤️", "👍🏽"}) {
+        for (const char* font : {"Mecha", "Arial"}) {
+            const TextStyle style{.font = font, .size = 20, .outlineWidth = 2};
+            EXPECT_DOUBLE_EQ(typesetter.measure(emoji, style).width, oneEmoji * 20 / 16) << emoji;
+            const Pixels drawn = typesetter.draw({emoji, style}, {2, 2});
+            EXPECT_GT(colourful(drawn), 200) << emoji << font;
+            EXPECT_NEAR(drawn.drawnArea().h, 2 * (20 + 2 * 2), 8) << emoji << font;
+        }
+    }
+    EXPECT_NEAR(oneEmoji, 16 * 1.25, 2);
+    EXPECT_NEAR(typesetter.measure("A🐣🐣", {}).width,
+                typesetter.measure("A", {}).width + 2 * oneEmoji, 0.5);
+}
+
+TEST_F(RendererTest, KnowsWhichLettersNoFontHas) {
+    Fonts& fonts = renderer.fonts();
+    for (const char32_t letter : {U'é', U'Ж', U'ß', U'♥', U'€', U'🐣', U'\ufe0f', U'\u200d'}) {
+        EXPECT_TRUE(fonts.canDraw(letter, {.font = "Mecha"}))
+            << std::hex << static_cast<std::uint32_t>(letter);
+    }
+    for (const char32_t letter : {U'\ue000', U'\u0378', U'\U0010fffd'}) {
+        EXPECT_FALSE(fonts.canDraw(letter, {})) << std::hex << static_cast<std::uint32_t>(letter);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -14,7 +14,7 @@ void shootTutorial(Tour& tour) {
     player.wait(Alerts::kPopTime);
     tour.shoot("naming_alert");
     player.answer("Okay!");
-    player.stage().type("Biscuit");
+    player.stage().type("Biscuit 🐣");
     tour.shoot("naming");
 }
 
@@ -39,7 +39,7 @@ void shootCamera(Tour& tour) {
     player.tap("button_camera");
     tour.shoot("camera");
     player.tap("pet_name");
-    player.stage().type(" Moon");
+    player.stage().type(" Moon 🌙");
     tour.shoot("camera_renaming");
     player.tap("button_close");
 
