@@ -316,14 +316,22 @@ TEST_F(Presents, ThoseNotYetTappedComeBackWhereTheyLay) {
     for (const auto& gift : findAll("gift")) gifts.push_back(gift->x);
     EXPECT_THAT(gifts, Contains(DoubleNear(laid, 1e-6)));
 
-    machine.random.fix(0, 100, {1});
-    tap("gift");
-    dismissAlerts();
+    // They lie in front of the pet, as on the day they came.
+    const auto placeOnStage = [this](Handle<Object> object) {
+        while (&*object->parent() != &stage().root()) object = object->parent();
+        const auto& layers = stage().root().children();
+        return std::find(layers.begin(), layers.end(), object) - layers.begin();
+    };
+    EXPECT_GT(placeOnStage(get("gift")), placeOnStage(get("pet")));
+    while (find("gift")) {
+        machine.random.fix(0, 100, {1});
+        tap("gift");
+        dismissAlerts();
+    }
     tap("poop");
     restart();
     wait(1s);
-    expectGiftsOnTheFloor(1);
-    EXPECT_FALSE(find("poop"));
+    EXPECT_FALSE(find("gift") || find("poop"));
 }
 
 TEST_F(Presents, TheySitOutAFlyerGame) {

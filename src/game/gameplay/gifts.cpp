@@ -54,7 +54,6 @@ void Gifts::initialize() {
     listen(events::disable_gift_ground, &Gifts::disableGround);
     listen(events::enable_gift_ground, &Gifts::enableGround);
     watchForCover();
-    bringBackPresents();
 }
 
 // A flyer game leaves the world stopped, and with a gravity of its own.
@@ -95,6 +94,7 @@ void Gifts::showWhileUncovered() {
 }
 
 void Gifts::bringBackPresents() {
+    presents_->toFront();
     const std::vector<WaitingPresent> presents = saves().getTicks().presents;
     for (const WaitingPresent& present : presents) {
         const double x = present.x * screen().W;

@@ -16,6 +16,8 @@ public:
 
     /// Also starts the physics world.
     void initialize();
+    /// Lays out, in front of what is made so far, those that were waiting when the game last ended.
+    void bringBackPresents();
 
 private:
     void enableGround();
@@ -23,8 +25,6 @@ private:
     void watchForCover();
     void showWhileUncovered();
 
-    /// Those that were waiting when the game last ended.
-    void bringBackPresents();
     void savePresents();
 
     void doPresents();

@@ -45,6 +45,7 @@ public:
         hud_.initialize();
         pet_.initialize();
         pet_.doNormalBreathing();
+        gifts_.bringBackPresents();
         reminders_.initialize();
         wakeAfterTheCheck();
         rescheduleReminders();

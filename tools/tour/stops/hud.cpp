@@ -39,6 +39,10 @@ void shootPresents(Tour& tour) {
     player.wait(3s);
     tour.shoot("presents_of_two_days");
 
+    player.restart();
+    player.wait(1s);
+    tour.shoot("presents_after_a_restart");
+
     player.tap("gift");
     player.wait(Alerts::kPopTime);
     tour.shoot("alert_one_button");
