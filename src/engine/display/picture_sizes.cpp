@@ -6,8 +6,10 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kHeaderLength = 24;
+
 Size pngSize(std::string_view bytes) {
-    constexpr std::size_t kWidthAt = 16, kHeightAt = 20, kHeaderLength = 24;
+    constexpr std::size_t kWidthAt = 16, kHeightAt = 20;
     if (bytes.size() < kHeaderLength || !bytes.starts_with("\x89PNG")) return {};
     const auto bigEndian = [&](std::size_t at) {
         double value = 0;
@@ -29,7 +31,9 @@ void PictureSizes::check(const std::string& file) {
 Size PictureSizes::naturalSize(const std::string& file) {
     check(file);
     auto& size = known_[file];
-    if (!size) size = pngSize(files_.read(Folder::resources, file).value_or(""));
+    if (!size) {
+        size = pngSize(files_.readStart(Folder::resources, file, kHeaderLength).value_or(""));
+    }
     return *size;
 }
 

@@ -127,7 +127,7 @@ bool Placement::isUpright() const {
 
 Mesh Mesh::ofSprite(SharedSprite sprite, const Placement& placement, engine::Color tint,
                     double alpha) {
-    if (!sprite->texture) return {};
+    if (!sprite || !sprite->texture) return {};
     const Box whole = sprite->isOpaque ? snapped(placement).box : placement.box;
     const Box& part = sprite->part;
     const Placement drawn{

@@ -40,8 +40,11 @@ std::string keyOf(const PictureRequest& request) {
     return key;
 }
 
-bool isTooCoarse(std::string_view bytes, const PictureRequest& request) {
-    const auto size = pngSize(bytes);
+// Enough of a PNG file to tell its size.
+constexpr std::size_t kHeaderLength = 24;
+
+bool isTooCoarse(std::string_view header, const PictureRequest& request) {
+    const auto size = pngSize(header);
     if (!size) return false;
     const auto shown =
         request.source.value_or(engine::Box{0, 0, 1. * size->width, 1. * size->height});
@@ -72,11 +75,14 @@ struct PictureLoader::Job {
     std::string key;
     std::string bytes;
     int density = 1;
+    /// The file is on its way: nothing to decode yet, and nothing to remember.
+    bool isArriving = false;
     std::optional<Cutout> result;
     /// Guarded by the loader's mutex.
     State state = State::waiting;
 
     void decode() {
+        if (isArriving) return;
         Pixels pixels = decodePicture(bytes);
         bytes = {};
         if (source) pixels = partOf(pixels, *source, density);
@@ -222,17 +228,33 @@ PictureLoader::SharedJob PictureLoader::read(const PictureRequest& request,
                                          .source = request.source,
                                          .shownSize = request.shownSize,
                                          .key = key});
-    job->bytes = files_.read(engine::Folder::resources, request.file).value_or("");
-    if (isTooCoarse(job->bytes, request)) {
-        if (auto finer = files_.read(engine::Folder::resources, doubleSizeName(request.file))) {
-            job->bytes = std::move(*finer);
+    // The header alone tells whether the double-size copy is wanted, so that only one of the two
+    // files is fetched where they come over a network.
+    const auto resources = engine::Folder::resources;
+    const auto header = files_.readStart(resources, request.file, kHeaderLength).value_or("");
+    if (isTooCoarse(header, request)) {
+        const std::string finer = doubleSizeName(request.file);
+        if (auto bytes = files_.read(resources, finer)) {
+            job->bytes = std::move(*bytes);
             job->density = 2;
+            return job;
         }
+        if ((job->isArriving = files_.isArriving(resources, finer))) return job;
+    }
+    if (auto bytes = files_.read(resources, request.file)) {
+        job->bytes = std::move(*bytes);
+    } else {
+        job->isArriving = files_.isArriving(resources, request.file);
     }
     return job;
 }
 
 SharedSprite PictureLoader::keep(const Job& job) {
+    // Asked for again on a later frame, and decoded ahead again if it is still upcoming then.
+    if (job.isArriving) {
+        readAhead_.erase(job.key);
+        return nullptr;
+    }
     if (!job.result && reported_.emplace(job.file).second) {
         log_.error(fmt::format("Cannot load the picture {}", job.file));
     }

@@ -38,7 +38,8 @@ public:
     /// without threads decodes the requested ones on the calling thread and none ahead.
     void prepare(const std::vector<PictureRequest>& requests,
                  const std::vector<PictureRequest>& upcoming = {});
-    /// A picture that cannot be read gives an empty sprite, and is logged the first time.
+    /// A picture that cannot be read gives an empty sprite, and is logged the first time. One
+    /// whose file is still on its way gives null, is not logged, and is read again when asked for.
     SharedSprite load(const PictureRequest& request);
 
 private:

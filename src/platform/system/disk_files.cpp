@@ -25,13 +25,14 @@ bool staysInside(const fs::path& name) {
                         [](const fs::path& step) { return step == ".."; });
 }
 
-std::optional<std::string> readWhole(const fs::path& path) {
+/// At most that many of its first bytes.
+std::optional<std::string> readAtMost(const fs::path& path, std::size_t length) {
     // Without O_NONBLOCK, opening a pipe of that name would wait for ever.
     const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
 
-    std::string bytes(status.st_size, '\0');
+    std::string bytes(std::min<std::size_t>(status.st_size, length), '\0');
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t count = ::read(file.get(), bytes.data() + done, bytes.size() - done);
         if (count < 0 && errno == EINTR) continue;
@@ -39,6 +40,10 @@ std::optional<std::string> readWhole(const fs::path& path) {
         done += count;
     }
     return bytes;
+}
+
+std::optional<std::string> readWhole(const fs::path& path) {
+    return readAtMost(path, std::string::npos);
 }
 
 std::error_code writeWhole(const fs::path& path, std::string_view bytes) {
@@ -77,6 +82,12 @@ std::optional<fs::path> DiskFiles::locate(engine::Folder folder, std::string_vie
 std::optional<std::string> DiskFiles::read(engine::Folder folder, std::string_view name) {
     const auto path = locate(folder, name);
     return path ? readWhole(*path) : std::nullopt;
+}
+
+std::optional<std::string> DiskFiles::readStart(engine::Folder folder, std::string_view name,
+                                                std::size_t length) {
+    const auto path = locate(folder, name);
+    return path ? readAtMost(*path, length) : std::nullopt;
 }
 
 bool DiskFiles::exists(engine::Folder folder, std::string_view name) {

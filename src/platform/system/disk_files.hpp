@@ -16,6 +16,8 @@ public:
     DiskFiles(std::filesystem::path resources, std::filesystem::path documents, engine::Log& log);
 
     std::optional<std::string> read(engine::Folder folder, std::string_view name) override;
+    std::optional<std::string> readStart(engine::Folder folder, std::string_view name,
+                                         std::size_t length) override;
     bool exists(engine::Folder folder, std::string_view name) override;
     bool write(std::string_view name, std::string_view bytes) override;
     void sync() override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "platform/render/picture_file.hpp"
@@ -20,17 +21,28 @@ constexpr Pixel kLit{255, 255, 255, 255};
 constexpr Pixel kDark{0, 0, 0, 255};
 constexpr Box kAll{0, 0, 100, 100};
 
-/// The real fonts, and pictures that the test makes.
+/// The real fonts, and pictures that the test makes, of which some may still be on their way.
 struct TestFiles : platform::DiskFiles {
     using platform::DiskFiles::DiskFiles;
 
     std::optional<std::string> read(Folder folder, std::string_view name) override {
-        const auto found = pictures.find(std::string(name));
         ++reads[std::string(name)];
+        if (arriving.contains(std::string(name))) return std::nullopt;
+        const auto found = pictures.find(std::string(name));
         return found != pictures.end() ? found->second : platform::DiskFiles::read(folder, name);
+    }
+    std::optional<std::string> readStart(Folder folder, std::string_view name,
+                                         std::size_t length) override {
+        const auto found = pictures.find(std::string(name));
+        if (found == pictures.end()) return platform::DiskFiles::readStart(folder, name, length);
+        return found->second.substr(0, length);
+    }
+    bool isArriving(Folder, std::string_view name) override {
+        return arriving.contains(std::string(name));
     }
 
     std::map<std::string, std::string> pictures;
+    std::set<std::string> arriving;
     std::map<std::string, int> reads;
 };
 
@@ -167,6 +179,29 @@ TEST_F(RendererTest, NamesAMissingOrDamagedPictureOnce) {
     }
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("gone.png"),
                                                  testing::HasSubstr("damaged.png")));
+}
+
+// Over a network only the header is there at first: the wanted copy alone is asked for, and
+// it shows once it has arrived, with nothing logged while it was on its way.
+TEST_F(RendererTest, ShowsAPictureOnItsWayOnceItArrivesWithoutNamingItMissing) {
+    addPicture("far.png", 64, [](int, int) { return kRed; });
+    addPicture("far@2x.png", 128, [](int, int) { return kBlue; });
+    const Drawing picture = at(kAll, PictureLook{"far.png"});
+    for (const auto& [side, wanted] : {std::pair{50, "far.png"}, std::pair{200, "far@2x.png"}}) {
+        const Pixel colour = side == 50 ? kRed : kBlue;
+        files.arriving = {"far.png", "far@2x.png"};
+        files.reads.clear();
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_NE(draw({picture}, side).row(side / 2)[side / 2], colour) << wanted;
+            // The picture is asked for on the next frame, and decoded ahead too.
+            renderer.capture({{100, 100}, {picture}, {picture}}, {side, side});
+        }
+        EXPECT_EQ(files.reads.size(), 1u) << wanted;
+        EXPECT_GT(files.reads[wanted], 1) << wanted;
+        files.arriving.clear();
+        EXPECT_EQ(draw({picture}, side).row(side / 2)[side / 2], colour);
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(RendererTest, DropsTheLongestUnusedSpritesButNeverOneInUse) {
