@@ -7,12 +7,17 @@
 
 #include "platform/system/console_log.hpp"
 #include "web/entry/application.hpp"
+#include "web/services/page_files.hpp"
 
 namespace web {
 namespace {
 
-// page/loading.js takes the loading state away, or shows why the game stopped.
-EM_JS(void, showStarted, (), { Module.page.started(); });
+// page/loading.js takes the loading state away, or shows why the game stopped. Once the first
+// screen is up, page/resources.js fetches the pictures of the others.
+EM_JS(void, showStarted, (), {
+    Module.page.started();
+    Module.page.resources.fetchTheRest();
+});
 EM_JS(void, showFailure, (const char* message), { Module.page.fail(UTF8ToString(message)); });
 // The page's address asks for the whole log with ?verbose, as the desktop's --verbose does.
 EM_JS(bool, isVerbose, (), { return new URLSearchParams(location.search).has('verbose'); });
@@ -33,7 +38,11 @@ void turn(void* opened) {
     auto& page = *static_cast<Page*>(opened);
     try {
         page.application->loop().turn();
-        if (!std::exchange(page.hasStarted, true)) showStarted();
+        // The loading state stays until the first screen has its pictures.
+        if (!page.hasStarted && !isAwaitingPictures()) {
+            page.hasStarted = true;
+            showStarted();
+        }
     } catch (const std::exception& error) {
         stop(page, error);
     }

@@ -24,6 +24,9 @@ public:
     const std::optional<SDL_Rect>& keyboardPlace() const { return input_.keyboardPlace(); }
     /// Shows the stage as it is now, unless the window already does.
     void draw();
+    /// The next draw shows the stage even if it has not changed, as when a picture that it
+    /// shows has only now arrived.
+    void redraw() { shown_.reset(); }
     /// Input, changes of the window, and quitting.
     void handle(const SDL_Event& event);
     /// Stops the stage and the sound, as the game is out of sight.

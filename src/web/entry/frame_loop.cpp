@@ -1,5 +1,7 @@
 #include "web/entry/frame_loop.hpp"
 
+#include "web/services/page_files.hpp"
+
 namespace web {
 
 FrameLoop::FrameLoop(platform::Window& window, platform::Renderer& renderer,
@@ -18,6 +20,7 @@ void FrameLoop::turn() {
     driver_.advance();
     driver_.followKeyboardFocus();
     keyboard_.follow(driver_.keyboardPlace());
+    if (hasPictureArrived()) driver_.redraw();
     driver_.draw();
 }
 

@@ -10,22 +10,63 @@ namespace {
 // page/storage.js copies the documents folder into IndexedDB, one copy after the other.
 EM_JS(void, storeDocuments, (), { Module.page.storeDocuments(); });
 
+// page/resources.js knows which pictures are still away.
+EM_JS(bool, wantPicture, (const char* name),
+      { return Module.page.resources.want(UTF8ToString(name)); });
+EM_JS(bool, isPictureAway, (const char* name),
+      { return Module.page.resources.isAway(UTF8ToString(name)); });
+EM_JS(int, pictureHeader, (const char* name, char* bytes, int length),
+      { return Module.page.resources.copyHeader(UTF8ToString(name), bytes, length); });
+EM_JS(bool, isAwaitingAny, (), { return Module.page.resources.isAwaited(); });
+EM_JS(bool, takeArrival, (), { return Module.page.resources.takeArrival(); });
+
+bool isResource(engine::Folder folder) {
+    return folder == engine::Folder::resources;
+}
+
 }  // namespace
 
 PageFiles::PageFiles(engine::Log& log) : disk_(kResourceFolder, kDocumentFolder, log) {}
 
 std::optional<std::string> PageFiles::read(engine::Folder folder, std::string_view name) {
+    if (isResource(folder) && wantPicture(std::string(name).c_str())) return std::nullopt;
     return disk_.read(folder, name);
 }
 
+std::optional<std::string> PageFiles::readStart(engine::Folder folder, std::string_view name,
+                                                std::size_t length) {
+    if (isResource(folder)) {
+        std::string bytes(length, '\0');
+        const int count =
+            pictureHeader(std::string(name).c_str(), bytes.data(), static_cast<int>(length));
+        if (count >= 0) {
+            bytes.resize(count);
+            return bytes;
+        }
+    }
+    return disk_.readStart(folder, name, length);
+}
+
 bool PageFiles::exists(engine::Folder folder, std::string_view name) {
-    return disk_.exists(folder, name);
+    return isArriving(folder, name) || disk_.exists(folder, name);
+}
+
+bool PageFiles::isArriving(engine::Folder folder, std::string_view name) {
+    return isResource(folder) && isPictureAway(std::string(name).c_str());
 }
 
 bool PageFiles::write(std::string_view name, std::string_view bytes) {
     if (!disk_.write(name, bytes)) return false;
     storeDocuments();
     return true;
+}
+
+bool isAwaitingPictures() {
+    return isAwaitingAny();
+}
+
+bool hasPictureArrived() {
+    return takeArrival();
 }
 
 }  // namespace web

@@ -1,6 +1,7 @@
-// The game's two folders in a browser. The resources come from the package that the page loaded;
-// the documents folder is the page's copy of what IndexedDB holds, and every save is handed to the
-// page to store there at once.
+// The game's two folders in a browser. The resources that every screen needs come in the package
+// that the page loads before the game starts; the pictures come one by one as the game shows them
+// (page/resources.js), and are on their way until then. The documents folder is the page's copy
+// of what IndexedDB holds, and every save is handed to the page to store there at once.
 #pragma once
 
 #include "platform/system/disk_files.hpp"
@@ -11,8 +12,12 @@ class PageFiles : public engine::Files {
 public:
     explicit PageFiles(engine::Log& log);
 
+    /// Reading a picture that is still away asks the page for it, and gives nothing yet.
     std::optional<std::string> read(engine::Folder folder, std::string_view name) override;
+    std::optional<std::string> readStart(engine::Folder folder, std::string_view name,
+                                         std::size_t length) override;
     bool exists(engine::Folder folder, std::string_view name) override;
+    bool isArriving(engine::Folder folder, std::string_view name) override;
     bool write(std::string_view name, std::string_view bytes) override;
     /// Storing is the browser's to finish: the page can only have asked for it, as it does after
     /// every write.
@@ -21,5 +26,10 @@ public:
 private:
     platform::DiskFiles disk_;
 };
+
+/// True while a picture that a frame asked for is on its way.
+bool isAwaitingPictures();
+/// True once after a picture that a frame asked for has arrived: the frame must be drawn again.
+bool hasPictureArrived();
 
 }  // namespace web

@@ -1,14 +1,18 @@
 // Usage: node tools/bench/web/bench.js [RUNS]. Measures the browser version in build/web/ in the
 // web tests' headless Chromium, as a phone, on 127.0.0.1: the time from the address to the first
-// picture of the bedroom with nothing cached, the bytes fetched before it, the wasm heap after a
-// walk round every room and into a shop, and the slowest frame in the game room over five seconds.
-// Prints the median of each over the runs (3 unless told). tests/web/run.sh installs its driver.
+// picture of the bedroom with nothing cached, the bytes fetched before it, the bytes of the whole
+// download once the pictures of the other screens have come in the background, the wasm heap
+// after a walk round every room and into a shop, and the slowest frame in the game room over five
+// seconds. Prints the median of each over the runs (3 unless told) beside its most allowed.
+// tests/web/run.sh installs its driver.
 'use strict';
 
 const {Phone, places, sleep} = require('../../../tests/web/harness');
 
 // Runs in the page before the game: the moment the loading state goes is the first picture.
 function watchFirstPicture() {
+  // Room for every file of the whole download, beyond the 250 that the browser keeps.
+  performance.setResourceTimingBufferSize(100000);
   new MutationObserver((changes, observer) => {
     const status = document.getElementById('status');
     if (status && status.hidden) {
@@ -51,6 +55,9 @@ async function measure() {
     await phone.reload();
     const firstPicture = await phone.page.evaluate(() => window.firstPicture);
     const bytes = await phone.page.evaluate(bytesBefore, firstPicture);
+    await phone.page.waitForFunction(() => Module.page.resources.hasFetchedTheRest(), null,
+                                     {timeout: 120000, polling: 200});
+    const download = await phone.page.evaluate(bytesBefore, Infinity);
 
     // Round the ring, in and out of the market's shop, and on to the game room.
     for (let room = 0; room < 7; room++) {
@@ -65,7 +72,7 @@ async function measure() {
     await sleep(1000);
     const frame = await phone.page.evaluate(slowestFrame, 5000);
     phone.check();
-    return {firstPicture, bytes, heap, frame};
+    return {firstPicture, bytes, download, heap, frame};
   } finally {
     await phone.close();
   }
@@ -77,19 +84,24 @@ async function main() {
   const runs = Number(process.argv[2] || 3);
   const results = [];
   for (let run = 0; run < runs; run++) results.push(await measure());
+  const ms = (value) => `${value.toFixed(0)} ms`;
+  const mb = (value) => `${(value / 1e6).toFixed(1)} MB`;
+  const mib = (value) => `${(value / 1048576).toFixed(0)} MiB`;
+  // The slowest frame's bound is the desktop's, which its own bench measures.
   const rows = [
-    ['first picture of the bedroom, cold', (r) => `${r.firstPicture.toFixed(0)} ms`],
-    ['bytes fetched before it', (r) => `${(r.bytes / 1e6).toFixed(1)} MB`],
-    ['wasm heap after the tour', (r) => `${(r.heap / 1048576).toFixed(0)} MiB`],
-    ['slowest frame in the game room', (r) => `${r.frame.toFixed(1)} ms`],
+    ['first picture of the bedroom, cold', 'firstPicture', ms, 2000],
+    ['bytes fetched before it', 'bytes', mb, 8e6],
+    ['the whole download', 'download', mb, 40e6],
+    ['wasm heap after the tour', 'heap', mib, 256 * 1048576],
+    ['slowest frame in the game room', 'frame', (value) => `${value.toFixed(1)} ms`, null],
   ];
-  const keys = ['firstPicture', 'bytes', 'heap', 'frame'];
-  console.log(`${'measure'.padEnd(36)}${'median'.padStart(10)}   runs`);
-  rows.forEach(([name, show], i) => {
-    const values = results.map((r) => r[keys[i]]);
-    const all = results.map((r) => show(r)).join(', ');
-    console.log(`${name.padEnd(36)}${show({[keys[i]]: median(values)}).padStart(10)}   ${all}`);
-  });
+  console.log(`${'measure'.padEnd(36)}${'median'.padStart(10)}${'at most'.padStart(10)}   runs`);
+  for (const [name, key, show, most] of rows) {
+    const all = results.map((r) => show(r[key])).join(', ');
+    const bound = most === null ? '' : show(most);
+    console.log(`${name.padEnd(36)}${show(median(results.map((r) => r[key]))).padStart(10)}` +
+                `${bound.padStart(10)}   ${all}`);
+  }
 }
 
 main().catch((error) => {
