@@ -13,11 +13,19 @@ if(EMSCRIPTEN)
       add_library(${bundled} INTERFACE IMPORTED)
     endif()
   endforeach()
+  # FreeType's own package brings the libpng and zlib that it decodes colour emoji with, which
+  # CMake's module for it leaves out. SDL2_ttf's package finds it under the module's name.
+  find_package(freetype REQUIRED CONFIG)
+  if(NOT TARGET Freetype::Freetype)
+    add_library(Freetype::Freetype INTERFACE IMPORTED)
+    target_link_libraries(Freetype::Freetype INTERFACE freetype)
+  endif()
+  # HarfBuzz's package links Threads::Threads without looking for it.
+  find_package(Threads REQUIRED)
   find_package(SDL2 REQUIRED CONFIG)
   find_package(SDL2_image REQUIRED CONFIG)
   find_package(SDL2_mixer REQUIRED CONFIG)
   find_package(SDL2_ttf REQUIRED CONFIG)
-  find_package(Freetype REQUIRED)
   target_link_libraries(sdl_libraries INTERFACE SDL2_image::SDL2_image-static
                         SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static
                         Freetype::Freetype)

@@ -2,7 +2,8 @@
 # Usage: web-libs.sh [FOLDER]. Builds the libraries that the browser version links, for
 # WebAssembly, from Debian's own source packages of the versions that the desktop build uses.
 # The system's apt sources and state are left alone: apt reads a private copy of the source
-# list and keeps its lists in FOLDER. A second run reuses what the first one built.
+# list and keeps its lists in FOLDER. A second run reuses what the first one built, and builds
+# again a library whose source or options changed, and those built on it.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -13,13 +14,11 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # emcc finds its JavaScript dependencies only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
 
-# Each library of the desktop build, by its development package; the source package and its
-# version come from what is installed.
-libraries="libfreetype-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-           libbox2d-dev libfmt-dev nlohmann-json3-dev"
-
+# Runs apt-get or apt-cache on the private source list.
 apt_private() {
-    apt-get -q -o Dir::Etc::SourceList="$out/apt/sources.list" \
+    tool=$1
+    shift
+    "$tool" -q -o Dir::Etc::SourceList="$out/apt/sources.list" \
         -o Dir::Etc::SourceParts="$out/apt/sources.list.d" \
         -o Dir::State="$out/apt/state" -o Dir::Cache="$out/apt/cache" \
         -o Dir::State::status=/var/lib/dpkg/status \
@@ -47,43 +46,91 @@ write_source_list() {
     done
 }
 
-# Unpacks the source of a development package into src/NAME and prints that folder.
+# Downloads the source package NAME of VERSION into the current folder. A security update takes
+# the source of the version it replaces off the archive; then the newest source that is still
+# published stands in for it, the same upstream release with later fixes.
+download() {
+    apt_private apt-get source --download-only "$1=$2" >&2 && return 0
+    for other in $(apt_private apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -rV); do
+        [ "$other" != "$2" ] || continue
+        echo "The source of $1 $2 is no longer published: trying $other" >&2
+        rm -f ./*
+        apt_private apt-get source --download-only "$1=$other" >&2 && return 0
+    done
+    return 1
+}
+
+# Unpacks the source of a development package into src/NAME-VERSION and prints that folder. The
+# source package and its version are those of the installed development package.
 fetch() {
     package=$1
     name=$(dpkg-query -W -f '${source:Package}' "$package")
     version=$(dpkg-query -W -f '${source:Version}' "$package")
-    folder="$out/src/$name-$version"
+    folder="$out/src/$name-${version#*:}"
     if [ ! -f "$folder/.unpacked" ]; then
         if [ ! -f "$out/apt/.updated" ]; then
             write_source_list
-            apt_private update >&2
+            apt_private apt-get update >&2
             touch "$out/apt/.updated"
         fi
         rm -rf "$out/download/$name" "$folder"
         mkdir -p "$out/download/$name" "$out/src"
-        (cd "$out/download/$name" && apt_private source --download-only "$name=$version" >&2)
+        (cd "$out/download/$name" && download "$name" "$version")
         dpkg-source --no-check -x "$out/download/$name"/*.dsc "$folder" >&2
         touch "$folder/.unpacked"
     fi
     echo "$folder"
 }
 
-# Configures, builds and installs one CMake project into the prefix, unless it already is.
+# What a library is built from: its source, how, and what the libraries that it needs were
+# built from, as one checksum.
+recipe() {
+    tree=$1
+    needs=$2
+    shift 2
+    {
+        basename "$tree"
+        printf '%s\n' "$@"
+        for need in $needs; do cat "$prefix/.built-$need"; done
+    } | md5sum | cut -d' ' -f1
+}
+
+# Usage: build NAME SOURCE NEEDS [OPTION...]. Configures, builds and installs one CMake project
+# into the prefix, unless it already is from the same recipe. NEEDS names the libraries built
+# before that it is built on.
 build() {
     name=$1
     tree=$2
-    shift 2
-    stamp="$prefix/.built-$name-$(basename "$tree")"
-    [ -f "$stamp" ] && return 0
-    echo "Building $name for the web" >&2
-    rm -rf "$out/obj/$name"
-    emcmake cmake -S "$tree" -B "$out/obj/$name" -G Ninja -Wno-dev \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    needs=$3
+    shift 3
+    set -- -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@" >&2
+        -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@"
+    stamp="$prefix/.built-$name"
+    made=$(recipe "$tree" "$needs" "$@")
+    [ "$(cat "$stamp" 2>/dev/null)" = "$made" ] && return 0
+    echo "Building $name for the web" >&2
+    rm -rf "$out/obj/$name" "$stamp"
+    emcmake cmake -S "$tree" -B "$out/obj/$name" "$@" >&2
     cmake --build "$out/obj/$name" --parallel "$jobs" >&2
     cmake --install "$out/obj/$name" >&2
-    touch "$stamp"
+    echo "$made" >"$stamp"
+}
+
+# zlib's CMake build wants a Windows resource that Debian's source leaves out; its own configure
+# script builds the static library alone. It builds in a copy, as it writes into its tree.
+build_zlib() {
+    tree=$1
+    stamp="$prefix/.built-zlib"
+    made=$(recipe "$tree" "" --static)
+    [ "$(cat "$stamp" 2>/dev/null)" = "$made" ] && return 0
+    echo "Building zlib for the web" >&2
+    rm -rf "$out/obj/zlib" "$stamp"
+    mkdir -p "$out/obj"
+    cp -r "$tree" "$out/obj/zlib"
+    (cd "$out/obj/zlib" && emconfigure ./configure --static --prefix="$prefix" &&
+        emmake make -j"$jobs" install) >&2
+    echo "$made" >"$stamp"
 }
 
 command -v emcmake >/dev/null || {
@@ -92,39 +139,55 @@ command -v emcmake >/dev/null || {
 }
 mkdir -p "$prefix"
 
+# FreeType decodes the colour emoji, which are PNG pictures, through libpng and zlib; HarfBuzz
+# joins the letters that make one emoji into one picture. FreeType uses no HarfBuzz itself: it
+# would only better the hinting, which the game turns off.
+source=$(fetch zlib1g-dev)
+build_zlib "$source"
+
+source=$(fetch libpng-dev)
+build libpng "$source" zlib -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_EXECUTABLES=OFF \
+    -DPNG_TESTS=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF
+
 source=$(fetch libfreetype-dev)
-build freetype "$source" \
-    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+build freetype "$source" "zlib libpng" \
+    -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
+# Its checks link FreeType, which needs libpng and zlib beside it.
+source=$(fetch libharfbuzz-dev)
+build harfbuzz "$source" "zlib libpng freetype" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
+    -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF \
+    "-DCMAKE_REQUIRED_LIBRARIES=$prefix/lib/libpng16.a;$prefix/lib/libz.a"
+
 source=$(fetch libsdl2-dev)
-build sdl2 "$source" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+build sdl2 "$source" "" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
 
 source=$(fetch libsdl2-image-dev)
-build sdl2-image "$source" -DSDL2IMAGE_SAMPLES=OFF \
+build sdl2-image "$source" sdl2 -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
 
 source=$(fetch libsdl2-mixer-dev)
-build sdl2-mixer "$source" -DSDL2MIXER_SAMPLES=OFF \
+build sdl2-mixer "$source" sdl2 -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
     -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
     -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
     -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON
 
 source=$(fetch libsdl2-ttf-dev)
-build sdl2-ttf "$source" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
-    -DSDL2TTF_HARFBUZZ=OFF
+build sdl2-ttf "$source" "sdl2 freetype harfbuzz" -DSDL2TTF_SAMPLES=OFF \
+    -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON
 
 source=$(fetch libbox2d-dev)
-build box2d "$source" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
+build box2d "$source" "" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
 
 source=$(fetch libfmt-dev)
-build fmt "$source" -DFMT_DOC=OFF -DFMT_TEST=OFF
+build fmt "$source" "" -DFMT_DOC=OFF -DFMT_TEST=OFF
 
 source=$(fetch nlohmann-json3-dev)
-build nlohmann-json "$source" -DJSON_BuildTests=OFF
+build nlohmann-json "$source" "" -DJSON_BuildTests=OFF
 
 # utfcpp is headers only, and its source package is not always published.
 mkdir -p "$prefix/include"

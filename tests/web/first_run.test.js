@@ -1,6 +1,6 @@
-// A first run on a phone, by touches alone: the tutorial's pages, the pet's name, a walk to the
-// market, a bowl of cereal bought and fed. The saved files in IndexedDB must say so, and say the
-// same, file for file, after a reload.
+// A first run on a phone, by touches alone: the tutorial's pages, the pet's name with emoji in
+// their own colours, a walk to the market, a bowl of cereal bought and fed. The saved files in
+// IndexedDB must say so, and say the same, file for file, after a reload.
 'use strict';
 
 const test = require('node:test');
@@ -14,6 +14,11 @@ const kFirstBuy = [0.815, 0.366];
 const kFirstInBar = [0.83, 0.87];
 const kPet = [0.5, 0.62];
 
+// A chick, a cook joined from a man and a pan, and a flag joined from two letters. The name's
+// field, inside its rounded border.
+const kName = 'Pipé🐣👨‍🍳🇫🇷';
+const kNameField = {left: 0.17, top: 0.56, right: 0.83, bottom: 0.61};
+
 test('a first run by touch feeds the named pet and keeps it all after a reload', async (t) => {
   const phone = await Phone.open();
   t.after(() => phone.close());
@@ -23,10 +28,17 @@ test('a first run by touch feeds the named pet and keeps it all after a reload',
   for (let page = 1; page <= 8; page++) await phone.tap(...places.tutorialNext, 'tutorial_next');
   await shoot('naming');
   await phone.tap(...places.alertOkay);
-  await phone.typeName('Pipé');
-  await shoot('named');
+  const empty = await phone.colourIn(await shoot('naming_empty'), kNameField);
+  await phone.typeName(kName);
+  const named = await phone.colourIn(await shoot('named'), kNameField);
+  // The empty field's one colour is its blinking caret, a thin line. Each emoji comes in its own
+  // colours at the text's size, and they are as wide as three: five pieces if the cook and the
+  // flag fell apart.
+  assert.ok(empty.span < 3, `the empty field has colour ${empty.span} units wide`);
+  assert.ok(named.count > empty.count + 3000, `${named.count} pixels of the name are coloured`);
+  assert.ok(named.span > 60 && named.span < 90, `the emoji are ${named.span} units wide`);
   await phone.tap(...places.nameDone, 'enter_name_hit');
-  await phone.waitForFile('pet.json', '"name":"Pipé"', 'the typed name is saved');
+  await phone.waitForFile('pet.json', `"name":"${kName}"`, 'the typed name is saved');
   await phone.waitForFile('pet.json', '"sawTutorial":true', 'the tutorial is marked as seen');
 
   // Two rooms to the right is the market; its basket opens the shop and Meals its first list.
@@ -61,7 +73,7 @@ test('a first run by touch feeds the named pet and keeps it all after a reload',
   const changed = Object.keys(before).filter((name) => after[name] !== before[name]);
   assert.deepEqual(changed, [], changed.map((name) => `${name}: ${before[name]} became ${after[name]}`).join('\n'));
   const pet = JSON.parse(before['pet.json']);
-  assert.equal(pet.name, 'Pipé');
+  assert.equal(pet.name, kName);
   assert.equal(pet.coins, 985);
   phone.check();
 });

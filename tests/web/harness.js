@@ -274,6 +274,33 @@ class Phone {
     return this.page.screenshot({path: file, clip, scale: 'device'});
   }
 
+  // The strongly coloured pixels of a picture that `picture` took, as emoji have and the game's
+  // ink has not, within an area in fractions of the content area: how many, and how wide a span
+  // of the content's 320 units they cover.
+  async colourIn(png, {left, top, right, bottom}) {
+    return this.page.evaluate(async ({data, left, top, right, bottom}) => {
+      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const x0 = Math.round(left * bitmap.width), y0 = Math.round(top * bitmap.height);
+      const width = Math.round(right * bitmap.width) - x0;
+      const height = Math.round(bottom * bitmap.height) - y0;
+      const pixels = context.getImageData(x0, y0, width, height).data;
+      let count = 0, first = width, last = -1;
+      for (let at = 0; at < pixels.length; at += 4) {
+        const [r, g, b] = pixels.subarray(at, at + 3);
+        if (Math.max(r, g, b) - Math.min(r, g, b) <= 80) continue;
+        count++;
+        const x = (at / 4) % width;
+        first = Math.min(first, x);
+        last = Math.max(last, x);
+      }
+      return {count, span: count ? (last + 1 - first) * 320 / bitmap.width : 0};
+    }, {data: png.toString('base64'), left, top, right, bottom});
+  }
+
   // Throws when the page showed an error or asked for anything outside this machine.
   check() {
     if (this.problems.length) throw new Error(this.problems.join('\n'));
