@@ -22,9 +22,10 @@ Stage::Stage(Device& device, Size contentArea, Theme theme)
       overlay_(everything_->add()),
       covers_(everything_->add()),
       pictures_(device.files, device.log),
-      touches_(*everything_, events, scheduler),
+      settling_(*everything_),
+      touches_(*everything_, events, settling_),
       buttonKeys_(*everything_, touches_),
-      coverTouches_(*covers_, unheard_, scheduler),
+      coverTouches_(*covers_, unheard_, settling_),
       clockwork_(scheduler),
       physics(events),
       scenes(root_->add(), contentArea, scheduler, touches_, device.log),
@@ -69,11 +70,14 @@ void Stage::setKeyboardFocus(const Handle<TextField>& field) {
 }
 
 void Stage::advance(Duration time) {
-    if (!isSuspended_ && !isCovered()) scheduler.advance(std::min(time, kLongestCatchUp));
+    if (isSuspended_) return;
+    time = std::min(time, kLongestCatchUp);
+    if (!isCovered()) scheduler.advance(time);
+    // Under a cover too, whose buttons settle while the game's time stands still.
+    settling_.advance(time);
 }
 
 void Stage::step() {
-    touches_.watch();
     physics.step(kStep);
     if (!std::exchange(isTickDue_, !isTickDue_)) return;
     events.send(events::enterFrame);

@@ -118,6 +118,8 @@ private:
     Handle<Group> overlay_;
     Handle<Group> covers_;
     PictureSizes pictures_;
+    /// Watches the covers too, for both routers.
+    SettleWatch settling_;
     TouchRouter touches_;
     ButtonKeys buttonKeys_;
     /// Takes the touches that a cover leaves, so that the game does not.

@@ -159,6 +159,27 @@ TEST_F(Input, ADragThatComesBackIsNoTapAndTheFocusKeepsTheTouch) {
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(Input, AButtonThatWaitsToSettleTakesTapsOnceItHasStoodStillWhereverItStands) {
+    const std::vector<std::pair<const char*, std::function<Group&()>>> places = {
+        {"on the stage", [this]() -> Group& { return *root.add(); }},
+        {"on a cover", [this]() -> Group& { return *stage.newCover(); }},
+    };
+    for (const auto& [place, makeParent] : places) {
+        SCOPED_TRACE(place);
+        int taps = 0;
+        const auto button = square(makeParent(), {50, 50});
+        button->waitsToSettle = true;
+        button->onTap([&] { ++taps; });
+        tap({50, 50});
+        EXPECT_EQ(taps, 0) << "just come";
+        wait(TouchRouter::kSettleTime + 50ms);
+        tap({50, 50});
+        tap({50, 50});
+        EXPECT_EQ(taps, 2) << "settled";
+        button->parent()->remove();
+    }
+}
+
 TEST_F(Dialogs, AlertsAreModalQueuedAndAnsweredByKeys) {
     int taps = 0;
     square(root, {20, 20})->onTap([&] { ++taps; });

@@ -102,12 +102,12 @@ protected:
 
 private:
     friend class Group;
-    friend class TouchRouter;
+    friend class SettleWatch;
 
-    /// Where the touch router last saw a button that waits to settle.
+    /// Where the settle watch last saw a button that waits to settle.
     struct Sighting {
         Vec2 place;
-        /// Game time since which it has stood there.
+        /// The settle watch's time since which it has stood there.
         Duration since{};
         unsigned long watch = 0;
     };

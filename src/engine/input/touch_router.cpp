@@ -7,8 +7,6 @@ namespace {
 
 /// A touch that strays further than this, in content units, is a drag.
 constexpr double kTapReach = 10;
-/// A button that drifts less than this, in content units, still stands where it stood.
-constexpr double kStillReach = 0.5;
 
 /// `point` is in the units of the object's parent.
 bool collect(Object& object, Vec2 point, std::vector<Handle<Object>>& found) {
@@ -75,7 +73,7 @@ void TouchRouter::touch(const Touch& touch) {
 
     // Found before the release is handled, so that a tap never lands on what that brings up.
     const bool isTap = touch.phase == TouchPhase::ended && gesture_->isTap;
-    if (isTap) watch();
+    if (isTap) settling_.watch();
     const auto tapped = isTap ? objectsAt(root_, gesture_->start) : std::vector<Handle<Object>>();
 
     route(touch);
@@ -96,14 +94,14 @@ void TouchRouter::touchAside(Object& object, TouchPhase phase, bool isTap) {
     if (family.empty()) family.push_back(object.handle());
     const auto offerTo = [&](Event<Touch> event) {
         for (const auto& member : family) {
-            if (event.name == events::tap.name && !isSettled(*member)) return;
+            if (event.name == events::tap.name && !settling_.isSettled(*member)) return;
             if (member->listeners().send(event, touch)) return;
         }
     };
     const auto focus = focus_;
     offerTo(events::touch);
     if (isTap) {
-        watch();
+        settling_.watch();
         offerTo(events::tap);
     }
     focus_ = focus;
@@ -129,46 +127,18 @@ bool TouchRouter::offer(const std::vector<Handle<Object>>& objects, Event<Touch>
                         const Touch& touch) {
     for (const auto& object : objects) {
         if (!gesture_) return true;
-        if (event.name == events::tap.name && !isSettled(*object)) return true;
+        if (event.name == events::tap.name && !settling_.isSettled(*object)) return true;
         if (object->listeners().send(event, touch)) return true;
     }
     return false;
 }
 
-void TouchRouter::watch() {
-    ++watches_;
-    watch(root_, root_.localTransform());
-}
-
-void TouchRouter::watch(Object& object, const Transform& toContent) {
-    if (!object.isVisible || !object.takesInput || object.alpha <= 0) return;
-    if (object.waitsToSettle) {
-        const Vec2 place = toContent.apply({0, 0});
-        auto& seen = object.sighting_;
-        // Out of sight since the last watch, or moved: it has only now come to where it is.
-        if (!seen || seen->watch + 1 != watches_ || (place - seen->place).length() > kStillReach) {
-            seen = Object::Sighting{.place = place, .since = clock_.now()};
-        }
-        seen->watch = watches_;
-    }
-    if (Group* group = object.asGroup()) {
-        for (const auto& child : group->children()) {
-            watch(*child, toContent * child->localTransform());
-        }
-    }
-}
-
-bool TouchRouter::isSettled(const Object& object) const {
-    if (!object.waitsToSettle) return true;
-    const auto& seen = object.sighting_;
-    return seen && seen->watch == watches_ && clock_.now() - seen->since >= kSettleTime;
-}
-
 bool TouchRouter::isSettledAt(Vec2 point) {
-    watch();
+    settling_.watch();
     const auto objects = objectsAt(root_, point);
-    return std::all_of(objects.begin(), objects.end(),
-                       [this](const Handle<Object>& object) { return isSettled(*object); });
+    return std::all_of(objects.begin(), objects.end(), [this](const Handle<Object>& object) {
+        return settling_.isSettled(*object);
+    });
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/display/group.hpp"
-#include "engine/motion/scheduler.hpp"
+#include "engine/input/settle_watch.hpp"
 
 namespace engine {
 
@@ -19,11 +19,11 @@ bool wouldTakeTap(Group& root, Object& object);
 
 class TouchRouter {
 public:
-    /// How long a button that waits to settle must have stood still before it takes a tap.
-    static constexpr Duration kSettleTime = 300ms;
+    static constexpr Duration kSettleTime = SettleWatch::kSettleTime;
 
-    TouchRouter(Group& root, Dispatcher& unconsumed, const Scheduler& clock)
-        : root_(root), unconsumed_(unconsumed), clock_(clock) {}
+    /// `settling` also watches `root`.
+    TouchRouter(Group& root, Dispatcher& unconsumed, SettleWatch& settling)
+        : root_(root), unconsumed_(unconsumed), settling_(settling) {}
 
     void touch(const Touch& touch);
     void turnWheel(const WheelTurn& turn);
@@ -39,8 +39,6 @@ public:
     /// Ignores the rest of the current touch, telling nobody.
     void forget();
 
-    /// Notes where the buttons that wait to settle stand. Called at every step, and before a tap.
-    void watch();
     /// No button under the point is still waiting to settle.
     bool isSettledAt(Vec2 point);
 
@@ -53,15 +51,12 @@ private:
 
     void route(const Touch& touch);
     bool offer(const std::vector<Handle<Object>>& objects, Event<Touch> event, const Touch& touch);
-    void watch(Object& object, const Transform& toContent);
-    bool isSettled(const Object& object) const;
 
     Group& root_;
     Dispatcher& unconsumed_;
-    const Scheduler& clock_;
+    SettleWatch& settling_;
     std::optional<Gesture> gesture_;
     Handle<Object> focus_;
-    unsigned long watches_ = 0;
 };
 
 }  // namespace engine
