@@ -23,6 +23,8 @@ from pathlib import Path
 
 # The pictures, fetched as they are shown. Everything else is there from the start.
 PICTURES = 'assets/images/'
+# The icons that the page gives a home screen, which the game never shows.
+HOME_SCREEN = 'assets/images/web'
 # Enough of a PNG to tell its size.
 HEADER_LENGTH = 24
 # Palette pictures this close to the baked ones; a picture that cannot be is only recompressed.
@@ -65,7 +67,8 @@ def copy_if_changed(source: Path, target: Path) -> None:
 def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int) -> None:
     cache.mkdir(parents=True, exist_ok=True)
     names = sorted(path.relative_to(resources).as_posix() for path in resources.rglob('*')
-                   if path.is_file() and path.suffix != '.stamp')
+                   if path.is_file() and path.suffix != '.stamp'
+                   and not path.is_relative_to(resources / HOME_SCREEN))
     pictures = [name for name in names if name.startswith(PICTURES)]
     served = site / 'resources'
 

@@ -12,16 +12,28 @@
     return typeof Notification === 'function' && Notification.permission === 'granted';
   }
 
-  function show(text) {
+  function showOnPage(text, options) {
     try {
-      new Notification('Quillop', {body: text, icon: 'icon.png'});
+      new Notification('Quillop', options);
     } catch (error) {
-      // Phones' browsers show notifications only through the page's worker, where there is one.
-      if (!navigator.serviceWorker) return;
-      navigator.serviceWorker.getRegistration().then(function (worker) {
-        if (worker) worker.showNotification('Quillop', {body: text, icon: 'icon.png'});
-      });
+      console.warn('Quillop cannot show the reminder "' + text + '":', error);
     }
+  }
+
+  // Through the page's worker where there is one, as phones' browsers show notifications only
+  // that way; on the page itself where there is none, as on plain http.
+  function show(text) {
+    const options = {body: text, icon: 'icon_192.png'};
+    const workers = window.isSecureContext ? navigator.serviceWorker : undefined;
+    if (!workers) return showOnPage(text, options);
+    workers.getRegistration()
+        .then(function (registration) {
+          if (!registration || !registration.active) return showOnPage(text, options);
+          return registration.showNotification('Quillop', options);
+        })
+        .catch(function () {
+          showOnPage(text, options);
+        });
   }
 
   function wait(due, text) {

@@ -1,0 +1,77 @@
+// Puts the game's worker in place, so that a later start needs no network (see
+// service_worker.js), and brings in a new version of the game at a start and only there: a new
+// worker that was installed while the game played waits, and the next page that starts asks it to
+// take over and reloads before the game has read a saved file. A game in play never changes
+// under the player's fingers. Where there are no workers, as on plain http to an address of the
+// network, the game plays as it is, online.
+'use strict';
+
+(function () {
+  const workers = window.isSecureContext ? navigator.serviceWorker : undefined;
+  let isNewest = !workers;
+  const waiters = [];
+
+  function newest() {
+    isNewest = true;
+    waiters.splice(0).forEach(function (waiter) {
+      waiter();
+    });
+  }
+
+  // On a first visit the worker begins to serve the page only once the game has fetched what
+  // its first screen shows: it is told what that was, to keep it for the next start.
+  function handOver() {
+    workers.removeEventListener('controllerchange', handOver);
+    const fetched = performance.getEntriesByType('resource').map(function (entry) {
+      return entry.name;
+    });
+    workers.controller.postMessage({fetched: fetched});
+  }
+
+  // The waiting worker takes over, and the page starts again under it once it has.
+  function takeOver(waiting) {
+    workers.addEventListener('controllerchange', function () {
+      location.reload();
+    });
+    waiting.addEventListener('statechange', function () {
+      if (waiting.state === 'redundant') newest();
+    });
+    waiting.postMessage('take-over');
+  }
+
+  if (workers) {
+    workers.getRegistration()
+        .then(function (registration) {
+          // A second tab changes nothing: the first one is playing.
+          Module.page.whenSoleTab(function () {
+            if (registration && registration.waiting && workers.controller) {
+              takeOver(registration.waiting);
+            } else {
+              newest();
+            }
+          });
+        })
+        .catch(newest);
+
+    // Only after the first frame, so that a first visit does not fetch the game twice at once:
+    // by then the browser has it, and the worker's questions are answered with "unchanged". At
+    // a later start the browser itself asks the server whether the worker changed.
+    const started = Module.page.started;
+    Module.page.started = function () {
+      started();
+      if (!workers.controller) workers.addEventListener('controllerchange', handOver);
+      workers.register('service_worker.js').catch(function (error) {
+        console.warn('Quillop will need the network at every start:', error);
+      });
+    };
+  }
+
+  // The game begins once it is known to be the newest one here.
+  Module.preRun = [].concat(Module.preRun || [], function () {
+    if (isNewest) return;
+    Module.addRunDependency('newest version');
+    waiters.push(function () {
+      Module.removeRunDependency('newest version');
+    });
+  });
+})();

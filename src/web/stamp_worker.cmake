@@ -1,0 +1,38 @@
+# Usage: cmake -DSITE=FOLDER -DWORKER=service_worker.js -P stamp_worker.cmake. Writes the page's
+# worker into the finished site with the site's version: a digest of the name and contents of
+# every other file there, so that a build that changes anything at all gets a worker of its own.
+# Fails when a file that the worker fetches at install is missing from the site.
+cmake_minimum_required(VERSION 3.20)
+foreach(variable SITE WORKER)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "stamp_worker.cmake needs -D${variable}=...")
+  endif()
+endforeach()
+
+get_filename_component(SITE ${SITE} ABSOLUTE)
+get_filename_component(name ${WORKER} NAME)
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files ${name})
+if(NOT files)
+  message(FATAL_ERROR "${SITE} holds nothing to give a version")
+endif()
+list(SORT files)
+set(listing "")
+foreach(file ${files})
+  file(SHA256 ${SITE}/${file} digest)
+  string(APPEND listing "${digest} ${file}\n")
+endforeach()
+string(SHA256 version "${listing}")
+string(SUBSTRING ${version} 0 16 version)
+
+file(READ ${WORKER} text)
+string(REGEX MATCH "const startFiles = \\[[^]]*\\]" start "${text}")
+string(REGEX MATCHALL "'[^']+'" start "${start}")
+foreach(file ${start})
+  string(REPLACE "'" "" file ${file})
+  if(NOT file STREQUAL "./" AND NOT EXISTS ${SITE}/${file})
+    message(FATAL_ERROR "The worker fetches ${file} at install, but the site has no such file")
+  endif()
+endforeach()
+string(REPLACE "@QUILLOP_SITE_VERSION@" ${version} text "${text}")
+file(WRITE ${SITE}/${name} "${text}")
