@@ -32,13 +32,14 @@ function findChromium() {
   throw new Error('No Chromium on the PATH: install it, or name it in QUILLOP_CHROMIUM');
 }
 
-// Serves build/web on a port that the system picks, and resolves with its address.
-function serve() {
-  if (!fs.existsSync(path.join(site, 'index.html'))) {
-    throw new Error(`${site} holds no game: run scripts/build-web.sh first`);
+// Serves the folder, build/web unless told, on the port, else on one that the system picks, and
+// resolves with its address.
+function serve(folder = site, port = 0) {
+  if (!fs.existsSync(path.join(folder, 'index.html'))) {
+    throw new Error(`${folder} holds no game: run scripts/build-web.sh first`);
   }
   const server = spawn(process.execPath,
-                       [path.join(root, 'scripts/serve-web.js'), site, '--port', '0'],
+                       [path.join(root, 'scripts/serve-web.js'), folder, '--port', String(port)],
                        {stdio: ['ignore', 'pipe', 'inherit']});
   return new Promise((resolve, reject) => {
     server.on('exit', (code) => reject(new Error(`the server ended with ${code}`)));
@@ -317,4 +318,4 @@ class Phone {
 const pictureFolder = path.join(root, 'build/web-test-pictures');
 fs.mkdirSync(pictureFolder, {recursive: true});
 
-module.exports = {Phone, places, until, sleep, root, pictureFolder, kLongWait};
+module.exports = {Phone, places, serve, until, sleep, root, site, pictureFolder, kLongWait};

@@ -19,13 +19,16 @@
   }
 
   // On a first visit the worker begins to serve the page only once the game has fetched what
-  // its first screen shows: it is told what that was, to keep it for the next start.
+  // its first screen shows: it is told what that was, and what was still on its way then, to
+  // keep it for the next start. It passes over what it has already.
   function handOver() {
     workers.removeEventListener('controllerchange', handOver);
-    const fetched = performance.getEntriesByType('resource').map(function (entry) {
-      return entry.name;
-    });
-    workers.controller.postMessage({fetched: fetched});
+    new PerformanceObserver(function (list) {
+      const fetched = list.getEntries().map(function (entry) {
+        return entry.name;
+      });
+      if (workers.controller) workers.controller.postMessage({fetched: fetched});
+    }).observe({type: 'resource', buffered: true});
   }
 
   // The waiting worker takes over, and the page starts again under it once it has.
@@ -40,6 +43,8 @@
   }
 
   if (workers) {
+    // Room to name every picture of a first screen.
+    performance.setResourceTimingBufferSize(4000);
     workers.getRegistration()
         .then(function (registration) {
           // A second tab changes nothing: the first one is playing.
