@@ -139,55 +139,65 @@ command -v emcmake >/dev/null || {
 }
 mkdir -p "$prefix"
 
+# Sources first, one after the other, as they share apt's private lists.
+zlib=$(fetch zlib1g-dev)
+libpng=$(fetch libpng-dev)
+freetype=$(fetch libfreetype-dev)
+harfbuzz=$(fetch libharfbuzz-dev)
+sdl2=$(fetch libsdl2-dev)
+sdl2_image=$(fetch libsdl2-image-dev)
+sdl2_mixer=$(fetch libsdl2-mixer-dev)
+sdl2_ttf=$(fetch libsdl2-ttf-dev)
+box2d=$(fetch libbox2d-dev)
+fmt=$(fetch libfmt-dev)
+json=$(fetch nlohmann-json3-dev)
+
+# SDL's configure checks take minutes on one core, so SDL builds beside the libraries that do not
+# need it.
+build sdl2 "$sdl2" "" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF &
+sdl_build=$!
+
 # FreeType decodes the colour emoji, which are PNG pictures, through libpng and zlib; HarfBuzz
 # joins the letters that make one emoji into one picture. FreeType uses no HarfBuzz itself: it
 # would only better the hinting, which the game turns off.
-source=$(fetch zlib1g-dev)
-build_zlib "$source"
+build_zlib "$zlib"
 
-source=$(fetch libpng-dev)
-build libpng "$source" zlib -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_EXECUTABLES=OFF \
+build libpng "$libpng" zlib -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_EXECUTABLES=OFF \
     -DPNG_TESTS=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF
 
-source=$(fetch libfreetype-dev)
-build freetype "$source" "zlib libpng" \
+build freetype "$freetype" "zlib libpng" \
     -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
 # Its checks link FreeType, which needs libpng and zlib beside it.
-source=$(fetch libharfbuzz-dev)
-build harfbuzz "$source" "zlib libpng freetype" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
+build harfbuzz "$harfbuzz" "zlib libpng freetype" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
     -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF \
     "-DCMAKE_REQUIRED_LIBRARIES=$prefix/lib/libpng16.a;$prefix/lib/libz.a"
 
-source=$(fetch libsdl2-dev)
-build sdl2 "$source" "" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+build box2d "$box2d" "" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
 
-source=$(fetch libsdl2-image-dev)
-build sdl2-image "$source" sdl2 -DSDL2IMAGE_SAMPLES=OFF \
+build fmt "$fmt" "" -DFMT_DOC=OFF -DFMT_TEST=OFF
+
+build nlohmann-json "$json" "" -DJSON_BuildTests=OFF
+
+wait "$sdl_build" || {
+    echo "SDL2 did not build for the web" >&2
+    exit 1
+}
+
+build sdl2-image "$sdl2_image" sdl2 -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
 
-source=$(fetch libsdl2-mixer-dev)
-build sdl2-mixer "$source" sdl2 -DSDL2MIXER_SAMPLES=OFF \
+build sdl2-mixer "$sdl2_mixer" sdl2 -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
     -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
     -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
     -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON
 
-source=$(fetch libsdl2-ttf-dev)
-build sdl2-ttf "$source" "sdl2 freetype harfbuzz" -DSDL2TTF_SAMPLES=OFF \
+build sdl2-ttf "$sdl2_ttf" "sdl2 freetype harfbuzz" -DSDL2TTF_SAMPLES=OFF \
     -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON
-
-source=$(fetch libbox2d-dev)
-build box2d "$source" "" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
-
-source=$(fetch libfmt-dev)
-build fmt "$source" "" -DFMT_DOC=OFF -DFMT_TEST=OFF
-
-source=$(fetch nlohmann-json3-dev)
-build nlohmann-json "$source" "" -DJSON_BuildTests=OFF
 
 # utfcpp is headers only, and its source package is not always published.
 mkdir -p "$prefix/include"
