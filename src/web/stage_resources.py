@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Puts the baked resources into the two forms that the browser version loads.
 
-What every screen needs at once, and is small (layouts, settings, fonts, sounds), goes into a
-folder that is packed into the package the page loads before the game starts. The pictures are
-served one file each under resources/ beside the page, shrunk, and fetched as the game shows them;
-resources.json names them with their sizes and their first bytes, which tell a PNG's size in
-pixels before the rest has arrived.
+What every screen needs at once, and is small (layouts, settings, the game's own fonts, sounds),
+goes into a folder that is packed into the package the page loads before the game starts. The
+pictures are served one file each under resources/ beside the page, shrunk, and fetched as the game
+shows them; so are the fonts that only draw the letters the game's own lack, which are large and
+come in the background once the first screen is up. resources.json names the files served alone
+with their sizes and their first bytes, which tell a PNG's size in pixels before the rest has
+arrived.
 
 Shrinking a picture is slow, so each result is kept in a cache under the hash of the baked file
 and of the way it was shrunk: a rebuild only shrinks the pictures that changed.
@@ -21,8 +23,10 @@ import subprocess
 import sys
 from pathlib import Path
 
-# The pictures, fetched as they are shown. Everything else is there from the start.
+# The pictures, fetched as they are shown, and the fallback fonts. Everything else is there from
+# the start.
 PICTURES = 'assets/images/'
+FALLBACK_FONTS = {'assets/fonts/Fallback.ttf', 'assets/fonts/Emoji.ttf'}
 # The icons that the page gives a home screen, which the game never shows.
 HOME_SCREEN = 'assets/images/web'
 # Enough of a PNG to tell its size.
@@ -69,7 +73,7 @@ def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int) -> N
     names = sorted(path.relative_to(resources).as_posix() for path in resources.rglob('*')
                    if path.is_file() and path.suffix != '.stamp'
                    and not path.is_relative_to(resources / HOME_SCREEN))
-    pictures = [name for name in names if name.startswith(PICTURES)]
+    alone = [name for name in names if name.startswith(PICTURES) or name in FALLBACK_FONTS]
     served = site / 'resources'
 
     def put(name: str) -> None:
@@ -79,18 +83,17 @@ def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int) -> N
         copy_if_changed(source, served / name)
 
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        list(pool.map(put, pictures))
-    for name in names:
-        if not name.startswith(PICTURES):
-            copy_if_changed(resources / name, start / name)
+        list(pool.map(put, alone))
+    for name in sorted(set(names) - set(alone)):
+        copy_if_changed(resources / name, start / name)
 
     index = {}
-    for name in pictures:
+    for name in alone:
         path = served / name
         with path.open('rb') as file:
             index[name] = [path.stat().st_size, file.read(HEADER_LENGTH).hex()]
-    remove_others(served, set(pictures))
-    remove_others(start, set(names) - set(pictures))
+    remove_others(served, set(alone))
+    remove_others(start, set(names) - set(alone))
     text = json.dumps(index, separators=(',', ':'), sort_keys=True)
     target = site / 'resources.json'
     if not target.exists() or target.read_text() != text:

@@ -115,6 +115,10 @@ void Renderer::paint(Canvas& canvas, const engine::Frame& frame) {
 std::vector<Mesh> Renderer::meshesOf(const engine::Frame& frame, PixelSize size) {
     const auto [width, height] = size;
     const Transform view{.a = width / frame.size.width, .d = height / frame.size.height};
+    if (typesetter_.takeFontArrival()) {
+        for (const std::string& key : textsLackingFonts_) sprites_.drop(key);
+        textsLackingFonts_.clear();
+    }
     preparePictures(frame, view);
 
     std::vector<Mesh> meshes;
@@ -165,7 +169,10 @@ Mesh Renderer::textMesh(const engine::TextLook& look, const Placement& placement
     const Vec2 drawnScale{textScaleFor(scale.x), textScaleFor(scale.y)};
     const std::string key = keyOf(look, drawnScale);
     SharedSprite sprite = sprites_.find(key);
-    if (!sprite) sprite = sprites_.add(key, Cutout::of(typesetter_.draw(look, drawnScale)));
+    if (!sprite) {
+        sprite = sprites_.add(key, Cutout::of(typesetter_.draw(look, drawnScale)));
+        if (typesetter_.lackedAFont()) textsLackingFonts_.insert(key);
+    }
 
     // Letters are sharpest when each of their pixels lies on one of the canvas.
     const engine::Size pixels{1. * sprite->wholeSize.width, 1. * sprite->wholeSize.height};

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/canvas.hpp"
@@ -39,6 +41,8 @@ private:
     PictureLoader pictures_;
     Typesetter typesetter_;
     std::optional<Canvas> screen_;
+    /// The keys of the texts that were set without a font that was on its way.
+    std::unordered_set<std::string> textsLackingFonts_;
 };
 
 }  // namespace platform

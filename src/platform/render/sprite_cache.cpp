@@ -55,6 +55,13 @@ SharedSprite SpriteCache::add(const std::string& key, const Cutout& cutout) {
     return entry.sprite;
 }
 
+void SpriteCache::drop(const std::string& key) {
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+        bytes_ -= found->second.bytes;
+        entries_.erase(found);
+    }
+}
+
 void SpriteCache::shrinkTo(std::size_t bytes) {
     if (bytes_ <= bytes) return;
     std::map<std::uint64_t, decltype(entries_)::iterator> unusedByAge;

@@ -42,6 +42,8 @@ public:
     SharedSprite find(const std::string& key);
     /// The key must be new.
     SharedSprite add(const std::string& key, const Cutout& cutout);
+    /// Forgets the sprite, if it is kept; whoever holds it still may draw it.
+    void drop(const std::string& key);
     /// Drops the sprites that nobody holds, the longest unused first, until the rest fit.
     void shrinkTo(std::size_t bytes);
 

@@ -43,6 +43,10 @@ int whole(double length) {
     return static_cast<int>(std::lround(length));
 }
 
+std::string fileOf(std::string_view font) {
+    return "assets/fonts/" + std::string(font) + ".ttf";
+}
+
 std::u32string lettersOf(std::string_view text) {
     std::string valid;
     utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
@@ -57,6 +61,7 @@ engine::Size Typesetter::measure(std::string_view text, const engine::TextStyle&
 }
 
 Pixels Typesetter::draw(const engine::TextLook& look, engine::Vec2 scale) {
+    lackedAFont_ = false;
     const engine::TextStyle& style = look.style;
     const std::vector<Line> lines = breakIntoLines(look.text, style);
     const engine::Vec2 shownEm = scale * style.size;
@@ -159,7 +164,15 @@ Typesetter::Line Typesetter::setLine(std::u32string_view letters, const std::str
 
 bool Typesetter::canDraw(char32_t letter, const engine::TextStyle& style) {
     const Typeface* found = typefaceFor(letter, 0, style.font);
-    return found && found->has(letter);
+    if (found && found->has(letter)) return true;
+    return std::any_of(awaited_.begin(), awaited_.end(),
+                       [&](const std::string& font) { return isArriving(font); });
+}
+
+bool Typesetter::takeFontArrival() {
+    const auto arrived =
+        std::erase_if(awaited_, [&](const std::string& font) { return !isArriving(font); });
+    return arrived > 0;
 }
 
 // A letter that no font has is drawn as the fallback's empty box.
@@ -175,13 +188,21 @@ Typeface* Typesetter::typefaceFor(char32_t letter, char32_t next, const std::str
 
 Typeface& Typesetter::typeface(std::string_view font) {
     if (const auto found = typefaces_.find(font); found != typefaces_.end()) return found->second;
-    const std::string file = "assets/fonts/" + std::string(font) + ".ttf";
+    auto bytes = files_.read(engine::Folder::resources, fileOf(font));
+    // Not yet there is not missing: it is asked for again until it is.
+    if (!bytes && isArriving(font)) {
+        awaited_.emplace(font);
+        lackedAFont_ = true;
+        return absent_;
+    }
     Typeface& opened =
-        typefaces_
-            .emplace(std::string(font), files_.read(engine::Folder::resources, file).value_or(""))
-            .first->second;
-    if (!opened.isLoaded()) log_.error("Cannot load the font " + file);
+        typefaces_.emplace(std::string(font), std::move(bytes).value_or("")).first->second;
+    if (!opened.isLoaded()) log_.error("Cannot load the font " + fileOf(font));
     return opened;
+}
+
+bool Typesetter::isArriving(std::string_view font) {
+    return files_.isArriving(engine::Folder::resources, fileOf(font));
 }
 
 }  // namespace platform

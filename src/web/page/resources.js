@@ -1,7 +1,7 @@
-// Fetches the game's pictures into emscripten's file system: those that a frame shows when it
-// first asks for them, all at once, and the rest in the background once the first screen is up,
-// so that they are at hand later, and cached for a start without a network. resources.json names
-// every picture that is served alone, with its size and its first bytes.
+// Fetches the game's pictures and fallback fonts into emscripten's file system: those that a frame
+// shows when it first asks for them, all at once, and the rest in the background once the first
+// screen is up, the fonts first, so that they are at hand later, and cached for a start without a
+// network. resources.json names every file that is served alone, with its size and its first bytes.
 'use strict';
 
 (function () {
@@ -20,8 +20,11 @@
   // Those not in the file system yet.
   const away = new Set();
   const fetching = new Map();
-  // Those that a frame has asked for and waits for.
+  // The pictures that a frame has asked for and waits for.
   const awaited = new Set();
+  // The fonts that were asked for: the first screen does not wait for them, but the texts that
+  // were set without them are set again once they are here.
+  const asked = new Set();
   let hasArrived = false;
   // Whether the first screen wanted the double-size copies: if so, so will the others.
   let isSharp = false;
@@ -39,6 +42,10 @@
       Module.page.fail('Its pictures could not be fetched.');
     });
   });
+
+  function isPicture(name) {
+    return name.startsWith('assets/images/');
+  }
 
   function address(name) {
     return 'resources/' + name.split('/').map(encodeURIComponent).join('/');
@@ -65,13 +72,13 @@
             return new Promise(function (resolve) { setTimeout(resolve, kRetryAfter); })
                 .then(function () { return attempt(tries - 1); });
           }
-          console.warn('Quillop cannot fetch a picture:', error.message);
+          console.warn('Quillop cannot fetch a resource:', error.message);
         });
       };
       fetching.set(name, attempt(kTries).then(function () {
         away.delete(name);
         fetching.delete(name);
-        if (awaited.delete(name)) hasArrived = true;
+        if (awaited.delete(name) || asked.delete(name)) hasArrived = true;
       }));
     }
     return fetching.get(name);
@@ -80,7 +87,7 @@
   function fetchTheRest() {
     const queue = Array.from(away).filter(function (name) {
       return isSharp || !name.includes('@2x.');
-    });
+    }).sort(function (a, b) { return isPicture(a) - isPicture(b); });
     const next = function () {
       const name = queue.shift();
       if (name !== undefined) return fetchOne(name).then(next);
@@ -91,11 +98,11 @@
   }
 
   Module.page.resources = {
-    // Starts fetching a picture that a frame wants: true while it is on its way.
+    // Starts fetching a file that the game wants: true while it is on its way.
     want: function (name) {
       if (!away.has(name)) return false;
       if (name.includes('@2x.')) isSharp = true;
-      awaited.add(name);
+      (isPicture(name) ? awaited : asked).add(name);
       fetchOne(name);
       return true;
     },
@@ -116,7 +123,7 @@
     isAwaited: function () {
       return awaited.size > 0;
     },
-    // True once after a picture that a frame waited for has arrived.
+    // True once after a file that the game asked for has arrived.
     takeArrival: function () {
       return hasArrived && !(hasArrived = false);
     },

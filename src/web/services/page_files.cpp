@@ -10,10 +10,10 @@ namespace {
 // page/storage.js copies the documents folder into IndexedDB, one copy after the other.
 EM_JS(void, storeDocuments, (), { Module.page.storeDocuments(); });
 
-// page/resources.js knows which pictures are still away.
-EM_JS(bool, wantPicture, (const char* name),
+// page/resources.js knows which files are still away.
+EM_JS(bool, wantFile, (const char* name),
       { return Module.page.resources.want(UTF8ToString(name)); });
-EM_JS(bool, isPictureAway, (const char* name),
+EM_JS(bool, isFileAway, (const char* name),
       { return Module.page.resources.isAway(UTF8ToString(name)); });
 EM_JS(int, pictureHeader, (const char* name, char* bytes, int length),
       { return Module.page.resources.copyHeader(UTF8ToString(name), bytes, length); });
@@ -29,7 +29,7 @@ bool isResource(engine::Folder folder) {
 PageFiles::PageFiles(engine::Log& log) : disk_(kResourceFolder, kDocumentFolder, log) {}
 
 std::optional<std::string> PageFiles::read(engine::Folder folder, std::string_view name) {
-    if (isResource(folder) && wantPicture(std::string(name).c_str())) return std::nullopt;
+    if (isResource(folder) && wantFile(std::string(name).c_str())) return std::nullopt;
     return disk_.read(folder, name);
 }
 
@@ -52,7 +52,7 @@ bool PageFiles::exists(engine::Folder folder, std::string_view name) {
 }
 
 bool PageFiles::isArriving(engine::Folder folder, std::string_view name) {
-    return isResource(folder) && isPictureAway(std::string(name).c_str());
+    return isResource(folder) && isFileAway(std::string(name).c_str());
 }
 
 bool PageFiles::write(std::string_view name, std::string_view bytes) {

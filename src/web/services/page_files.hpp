@@ -1,6 +1,7 @@
 // The game's two folders in a browser. The resources that every screen needs come in the package
-// that the page loads before the game starts; the pictures come one by one as the game shows them
-// (page/resources.js), and are on their way until then. The documents folder is the page's copy
+// that the page loads before the game starts; the pictures and the fallback fonts come one by one
+// as the game asks for them or in the background (page/resources.js), and are on their way until
+// then. The documents folder is the page's copy
 // of what IndexedDB holds, and every save is handed to the page to store there at once.
 #pragma once
 
@@ -12,7 +13,7 @@ class PageFiles : public engine::Files {
 public:
     explicit PageFiles(engine::Log& log);
 
-    /// Reading a picture that is still away asks the page for it, and gives nothing yet.
+    /// Reading a file that is still away asks the page for it, and gives nothing yet.
     std::optional<std::string> read(engine::Folder folder, std::string_view name) override;
     std::optional<std::string> readStart(engine::Folder folder, std::string_view name,
                                          std::size_t length) override;
@@ -29,7 +30,7 @@ private:
 
 /// True while a picture that a frame asked for is on its way.
 bool isAwaitingPictures();
-/// True once after a picture that a frame asked for has arrived: the frame must be drawn again.
+/// True once after a file that the game asked for has arrived: the frame must be drawn again.
 bool hasPictureArrived();
 
 }  // namespace web

@@ -267,6 +267,28 @@ TEST_F(RendererTest, DrawsEmojiInTheirOwnColoursAtTheSizeOfTheText) {
                 typesetter.measure("A", {}).width + 2 * oneEmoji, 0.5);
 }
 
+// In a browser the fallback fonts come after the first screen: a text set without one is set
+// again once it is here, and nothing is named missing meanwhile.
+TEST_F(RendererTest, SetsATextAgainOnceAFallbackFontOnItsWayArrives) {
+    const auto colourful = [](const Pixels& picture) {
+        return std::ranges::count_if(picture.all(), [](Pixel pixel) {
+            const auto [low, high] = std::minmax({pixel.red, pixel.green, pixel.blue});
+            return pixel.alpha > 200 && high - low > 80;
+        });
+    };
+    const Drawing text = at(kAll, TextLook{"A🐣", {.font = "Mecha", .size = 30}});
+    Fonts& fonts = renderer.fonts();
+    files.arriving = {"assets/fonts/Emoji.ttf", "assets/fonts/Fallback.ttf"};
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(colourful(draw({text})), 0);
+    // Nothing is refused on a guess while the fonts that might have it are on their way.
+    EXPECT_TRUE(fonts.canDraw(U'\ue000', {.font = "Mecha"}));
+
+    files.arriving.clear();
+    EXPECT_GT(colourful(draw({text})), 100);
+    EXPECT_FALSE(fonts.canDraw(U'\ue000', {.font = "Mecha"}));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(RendererTest, KnowsWhichLettersNoFontHas) {
     Fonts& fonts = renderer.fonts();
     for (const char32_t letter : {U'é', U'Ж', U'ß', U'♥', U'€', U'🐣', U'\ufe0f', U'\u200d'}) {
