@@ -37,7 +37,7 @@ void stop(Page& page, const std::exception& error) {
 void turn(void* opened) {
     auto& page = *static_cast<Page*>(opened);
     try {
-        page.application->loop().turn();
+        page.application->turn();
         // The loading state stays until the first screen has its pictures.
         if (!page.hasStarted && !isAwaitingPictures()) {
             page.hasStarted = true;

@@ -3,6 +3,7 @@
 
 #include "game/main/game.hpp"
 #include "web/entry/frame_loop.hpp"
+#include "web/entry/scene_walk.hpp"
 #include "web/services/page_machine.hpp"
 
 namespace web {
@@ -12,7 +13,11 @@ public:
     /// Throws when the game cannot start. The log outlives it.
     explicit Application(engine::Log& log);
 
-    FrameLoop& loop() { return loop_; }
+    /// One of the page's animation frames.
+    void turn() {
+        loop_.turn();
+        walk_.take();
+    }
 
 private:
     game::Settings settings_;
@@ -20,6 +25,7 @@ private:
     PageMachine machine_;
     game::Game game_;
     FrameLoop loop_;
+    SceneWalk walk_{game_, loop_};
 };
 
 }  // namespace web

@@ -20,6 +20,8 @@ public:
 
     /// Takes the input that came since the last frame, advances the stage and draws it.
     void turn();
+    /// Shows the stage as it is now.
+    void draw() { driver_.draw(); }
 
 private:
     static EM_BOOL onVisibilityChange(int type, const EmscriptenVisibilityChangeEvent* event,

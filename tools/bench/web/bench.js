@@ -2,12 +2,17 @@
 // web tests' headless Chromium, as a phone, on 127.0.0.1: the time from the address to the first
 // picture of the bedroom with nothing cached, the bytes fetched before it, the bytes of the whole
 // download once the pictures of the other screens have come in the background, the wasm heap
-// after a walk round every room and into a shop, and the slowest frame in the game room over five
-// seconds. Prints the median of each over the runs (3 unless told) beside its most allowed.
+// after a walk round every room and into a shop, the slowest frame in the game room over five
+// seconds, and the wasm heap after 1000 more of the game's own scene changes round the ring, with
+// its growth over the last 900 of them, which is flat under 1 MiB. Prints the median of each over
+// the runs (3 unless told) beside its most allowed.
 // tests/web/run.sh installs its driver.
 'use strict';
 
 const {Phone, places, sleep} = require('../../../tests/web/harness');
+
+// Scene changes after the tour; the heap is read after the first tenth and after them all.
+const kChanges = 1000;
 
 // Runs in the page before the game: the moment the loading state goes is the first picture.
 function watchFirstPicture() {
@@ -71,8 +76,19 @@ async function measure() {
     for (let room = 0; room < 4; room++) await phone.tap(...places.rightArrow, 'right_hit', 1500);
     await sleep(1000);
     const frame = await phone.page.evaluate(slowestFrame, 5000);
+
+    await phone.page.evaluate(
+        (count) => Module.ccall('changeScenes', null, ['number'], [count]), kChanges);
+    await phone.page.waitForFunction(
+        (count) => (Module.page.sceneChanges || []).some(([done]) => done === count), kChanges,
+        {timeout: 900000, polling: 500});
+    const heaps = new Map(await phone.page.evaluate(() => Module.page.sceneChanges));
     phone.check();
-    return {firstPicture, bytes, download, heap, frame};
+    return {
+      firstPicture, bytes, download, heap, frame,
+      heapAfterChanges: heaps.get(kChanges),
+      growth: heaps.get(kChanges) - heaps.get(kChanges / 10),
+    };
   } finally {
     await phone.close();
   }
@@ -94,6 +110,9 @@ async function main() {
     ['the whole download', 'download', mb, 40e6],
     ['wasm heap after the tour', 'heap', mib, 256 * 1048576],
     ['slowest frame in the game room', 'frame', (value) => `${value.toFixed(1)} ms`, null],
+    [`wasm heap after ${kChanges} scene changes`, 'heapAfterChanges', mib, 256 * 1048576],
+    [`its growth over the last ${kChanges * 0.9}`, 'growth',
+     (value) => `${(value / 1048576).toFixed(1)} MiB`, 1048576],
   ];
   console.log(`${'measure'.padEnd(36)}${'median'.padStart(10)}${'at most'.padStart(10)}   runs`);
   for (const [name, key, show, most] of rows) {
