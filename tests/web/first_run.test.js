@@ -94,3 +94,19 @@ test('a second tab of the game is refused while the first plays on', async (t) =
   await phone.tap(...places.tutorialNext, 'tutorial_next');
   phone.check();
 });
+
+// A phone kills a browser in the background without warning. What the game saved is in IndexedDB
+// by the time the page's log has told of the tap, which is as soon as the test can kill it.
+test('a name confirmed just before the browser is killed is kept', async (t) => {
+  const phone = await Phone.open();
+  t.after(() => phone.close());
+  for (let page = 1; page <= 8; page++) await phone.tap(...places.tutorialNext, 'tutorial_next');
+  await phone.tap(...places.alertOkay);
+  await phone.typeName('Kit');
+  await phone.tap(...places.nameDone, 'enter_name_hit', 0);
+  await phone.killAndReopen();
+  const pet = await phone.savedJson('pet.json');
+  assert.equal(pet.name, 'Kit');
+  assert.equal(pet.sawTutorial, true);
+  phone.check();
+});

@@ -111,25 +111,51 @@ class Phone {
     const phone = new Phone();
     phone.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-phone-'));
     phone.server = await serve();
-    phone.context = await chromium.launchPersistentContext(phone.profile, {
+    phone.problems = [];
+    phone.lines = [];
+    await phone.launch();
+    await phone.load(options.query);
+    return phone;
+  }
+
+  // Starts the browser on the phone's profile, with a page that may ask for nothing outside this
+  // machine.
+  async launch() {
+    this.context = await chromium.launchPersistentContext(this.profile, {
       executablePath: findChromium(),
       headless: true,
       args: ['--disable-gpu', '--no-first-run', '--disable-background-networking',
              '--disable-component-update', '--disable-sync'],
       ...device,
     });
-    phone.problems = [];
-    phone.lines = [];
-    await phone.context.route('**/*', (route) => {
+    await this.context.route('**/*', (route) => {
       const url = new URL(route.request().url());
       if (url.hostname === '127.0.0.1') return route.continue();
-      phone.problems.push(`a request left the machine: ${url}`);
+      this.problems.push(`a request left the machine: ${url}`);
       return route.abort('blockedbyclient');
     });
-    phone.page = phone.context.pages()[0] || await phone.context.newPage();
-    phone.watch(phone.page);
-    await phone.load(options.query);
-    return phone;
+    this.page = this.context.pages()[0] || await this.context.newPage();
+    this.watch(this.page);
+  }
+
+  // Kills the browser at once, as a phone does to one in the background, and opens the game
+  // again on what its profile kept.
+  async killAndReopen() {
+    // The browser's own process is the one on this profile that is none of its helpers.
+    const browser = fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name)).find((pid) => {
+      try {
+        const command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+        const isOwn = command.includes(`--user-data-dir=${this.profile}\0`);
+        return isOwn && !command.includes('--type=');
+      } catch {
+        return false;
+      }
+    });
+    if (!browser) throw new Error('The browser has no process to kill');
+    process.kill(Number(browser), 'SIGKILL');
+    await this.context.close().catch(() => {});
+    await this.launch();
+    await this.load();
   }
 
   // The game's log comes as console lines; its errors start with "quillop:".

@@ -7,8 +7,8 @@
 namespace web {
 namespace {
 
-// page/storage.js copies the documents folder into IndexedDB, one copy after the other.
-EM_JS(void, storeDocuments, (), { Module.page.storeDocuments(); });
+// page/storage.js puts the saved file into IndexedDB at once.
+EM_JS(void, storeDocument, (const char* name), { Module.page.storeDocument(UTF8ToString(name)); });
 
 // page/resources.js knows which files are still away.
 EM_JS(bool, wantFile, (const char* name),
@@ -57,7 +57,7 @@ bool PageFiles::isArriving(engine::Folder folder, std::string_view name) {
 
 bool PageFiles::write(std::string_view name, std::string_view bytes) {
     if (!disk_.write(name, bytes)) return false;
-    storeDocuments();
+    storeDocument(std::string(name).c_str());
     return true;
 }
 
