@@ -57,6 +57,11 @@ async function measure() {
     await phone.context.addInitScript(watchFirstPicture);
     const cdp = await phone.context.newCDPSession(phone.page);
     await cdp.send('Network.clearBrowserCache');
+    // The worker would serve the first visit's files from its own cache; the saves stay.
+    await cdp.send('Storage.clearDataForOrigin', {
+      origin: new URL(phone.page.url()).origin,
+      storageTypes: 'cache_storage,service_workers',
+    });
     await phone.reload();
     const firstPicture = await phone.page.evaluate(() => window.firstPicture);
     const bytes = await phone.page.evaluate(bytesBefore, firstPicture);
