@@ -172,17 +172,18 @@ class Phone {
   }
 
   // Loads the game with its log, and waits for its first frame and first save.
-  async load(query = '') {
+  async load(query = '', wait = kLongWait) {
     this.lines.length = 0;
     const url = `${this.server.url}?verbose${query ? '&' + query : ''}`;
     await this.page.goto(url, {timeout: kLongWait});
-    await this.page.waitForSelector('#status', {state: 'hidden', timeout: kLongWait});
+    await this.page.waitForSelector('#status', {state: 'hidden', timeout: wait});
     await this.waitForFile('bedroom.json', '');
     this.box = await this.contentBox();
   }
 
-  async reload() {
-    await this.load();
+  // `wait` leaves room for a start that first lets a new version take over.
+  async reload(wait = kLongWait) {
+    await this.load('', wait);
   }
 
   // The content area in page pixels: the game letterboxes it into the canvas as the renderer does,

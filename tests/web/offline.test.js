@@ -109,8 +109,9 @@ test('a rebuilt site takes over at the next start, and the saves stay', async (t
   assert.equal(await phone.page.evaluate(() => window.isStillThisPage), true,
                'the page was not reloaded during play');
 
-  // The next start is the rebuilt game, alone in the caches, with the pet as it was.
-  await phone.reload();
+  // The next start is the rebuilt game, alone in the caches, with the pet as it was. On a busy
+  // machine the take-over and the start again under the new worker can take minutes.
+  await phone.reload(3 * kLongWait);
   const after = await waitForWorker(phone);
   assert.ok(after.page.includes(marker), 'the game started is the second build');
   assert.ok(!after.waiting);
