@@ -141,7 +141,8 @@ class Phone {
   // Kills the browser at once, as a phone does to one in the background, and opens the game
   // again on what its profile kept.
   async killAndReopen() {
-    // The browser's own process is the one on this profile that is none of its helpers.
+    // The browser's own process is the one on this profile without a --type: the others are its
+    // renderers and utilities.
     const browser = fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name)).find((pid) => {
       try {
         const command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
