@@ -1,5 +1,5 @@
 // Plays the browser version as a phone would: a headless Chromium with a Pixel 7's screen, pixel
-// ratio and touch, on the game served from 127.0.0.1. A test opens a `Phone`, touches the game at
+// ratio and touch, or another of the `screens`, on the game served from 127.0.0.1. A test opens a `Phone`, touches the game at
 // places given in fractions of the content area, reads the saved files from IndexedDB, and at the
 // end is told of any error the page showed or any request that left this machine.
 'use strict';
@@ -13,7 +13,18 @@ const {chromium, devices} = require('playwright-core');
 
 const root = path.resolve(__dirname, '../..');
 const site = path.join(root, 'build/web');
-const device = devices['Pixel 7'];
+
+// Phones to play on: a Pixel 7 unless told, whose pixel ratio of 2.625 asks for the sharp copies
+// of the pictures, and a small one that draws at one pixel for each of the page's.
+const screens = {
+  phone: devices['Pixel 7'],
+  small: {
+    ...devices['Pixel 7'],
+    viewport: {width: 360, height: 640},
+    screen: {width: 360, height: 640},
+    deviceScaleFactor: 1,
+  },
+};
 
 // Every wait has room for a loaded machine.
 const kLongWait = 60000;
@@ -106,9 +117,10 @@ const places = {
 };
 
 class Phone {
-  // Opens the game in a browser of its own with an empty profile.
+  // Opens the game in a browser of its own with an empty profile, on one of the `screens`.
   static async open(options = {}) {
     const phone = new Phone();
+    phone.screen = options.screen || screens.phone;
     phone.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-phone-'));
     phone.server = await serve();
     phone.problems = [];
@@ -126,7 +138,7 @@ class Phone {
       headless: true,
       args: ['--disable-gpu', '--no-first-run', '--disable-background-networking',
              '--disable-component-update', '--disable-sync'],
-      ...device,
+      ...this.screen,
     });
     await this.context.route('**/*', (route) => {
       const url = new URL(route.request().url());
@@ -346,4 +358,4 @@ class Phone {
 const pictureFolder = path.join(root, 'build/web-test-pictures');
 fs.mkdirSync(pictureFolder, {recursive: true});
 
-module.exports = {Phone, places, serve, until, sleep, root, site, pictureFolder, kLongWait};
+module.exports = {Phone, places, screens, serve, until, sleep, root, site, pictureFolder, kLongWait};
