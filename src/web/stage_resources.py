@@ -34,18 +34,27 @@ HEADER_LENGTH = 24
 # Palette pictures this close to the baked ones; a picture that cannot be is only recompressed.
 # Of pngquant's scale, where 100 is the baked picture.
 QUALITY = '90-100'
-RECIPE = f'pngquant {QUALITY}, else optipng -o2'
+RECIPE = f'pngquant {QUALITY}, optipng -o2 where no palette is close enough'
+# pngquant's answer when no palette comes close enough; any other failure is an error, never a
+# reason to keep the larger picture.
+QUALITY_TOO_LOW = 99
+TRIES = 2
 
 
 def shrink_png(source: Path, target: Path) -> None:
     """A palette PNG where one is close enough, else recompressed; the baked file if smaller.
     Recompressing a palette PNG gains less than one percent, for as much time again."""
     draft = target.with_suffix('.draft.png')
-    quantized = subprocess.run(
-        ['pngquant', f'--quality={QUALITY}', '--speed=3', '--strip', '--force',
-         '--output', str(draft), '--', str(source)],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
-    if not quantized:
+    for attempt in range(TRIES):
+        run = subprocess.run(
+            ['pngquant', f'--quality={QUALITY}', '--speed=3', '--strip', '--force',
+             '--output', str(draft), '--', str(source)],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if run.returncode in (0, QUALITY_TOO_LOW):
+            break
+        if attempt + 1 == TRIES:
+            raise RuntimeError(f'pngquant failed on {source} ({run.returncode}): {run.stderr}')
+    if run.returncode == QUALITY_TOO_LOW:
         shutil.copyfile(source, draft)
         subprocess.run(['optipng', '-quiet', '-o2', '-strip', 'all', str(draft)], check=True)
     if draft.stat().st_size >= source.stat().st_size:
