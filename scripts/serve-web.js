@@ -66,21 +66,46 @@ function serve(folder, request, response) {
   if (!file) return refuse(response, 404, 'Not found');
   fs.stat(file, (error, status) => {
     if (error || !status.isFile()) return refuse(response, 404, 'Not found');
+    const packed = takesGzip(request) ? packedCopy(file, status) : null;
+    const sent = packed || status;
     // A reload asks again, and fetches only what was rebuilt.
-    const tag = `"${status.size.toString(36)}-${Math.floor(status.mtimeMs).toString(36)}"`;
+    const tag = `"${sent.size.toString(36)}-${Math.floor(sent.mtimeMs).toString(36)}` +
+                `${packed ? '-gzip' : ''}"`;
+    const headers = {'Cache-Control': 'no-cache', ETag: tag, Vary: 'Accept-Encoding'};
     if (request.headers['if-none-match'] === tag) {
-      response.writeHead(304, {ETag: tag, 'Cache-Control': 'no-cache'});
+      response.writeHead(304, headers);
       return response.end();
     }
     response.writeHead(200, {
+      ...headers,
       'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream',
-      'Content-Length': status.size,
-      'Cache-Control': 'no-cache',
-      ETag: tag,
+      'Content-Length': sent.size,
+      ...(packed ? {'Content-Encoding': 'gzip'} : {}),
     });
     if (request.method === 'HEAD') return response.end();
-    fs.createReadStream(file).on('error', () => response.destroy()).pipe(response);
+    fs.createReadStream(packed ? file + '.gz' : file)
+        .on('error', () => response.destroy())
+        .pipe(response);
   });
+}
+
+// Whether the request's Accept-Encoding names gzip, and not with a weight of 0.
+function takesGzip(request) {
+  return (request.headers['accept-encoding'] || '').split(',').some((choice) => {
+    const [name, ...weights] = choice.split(';').map((part) => part.trim().toLowerCase());
+    const weight = weights.find((part) => part.startsWith('q='));
+    return name === 'gzip' && !(weight && Number(weight.slice(2)) === 0);
+  });
+}
+
+// The gzip copy that the build put beside a file, unless the file changed after it.
+function packedCopy(file, status) {
+  try {
+    const packed = fs.statSync(file + '.gz');
+    return packed.isFile() && packed.mtimeMs >= status.mtimeMs ? packed : null;
+  } catch {
+    return null;
+  }
 }
 
 // The addresses that a phone on the network can use, when the server listens on all of them.

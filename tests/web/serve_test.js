@@ -8,6 +8,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 
 const root = fs.mkdtempSync(path.join(os.tmpdir(), 'serve-test-'));
 const site = path.join(root, 'site');
@@ -24,14 +25,19 @@ function get(port, target, method = 'GET', headers = {}) {
   return new Promise((resolve, reject) => {
     const options = {host: '127.0.0.1', port, path: target, method, headers};
     const request = http.request(options, (response) => {
-      let body = '';
-      response.on('data', (chunk) => (body += chunk));
-      response.on('end', () => resolve({
-        status: response.statusCode,
-        type: response.headers['content-type'],
-        tag: response.headers.etag,
-        body,
-      }));
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => {
+        const bytes = Buffer.concat(chunks);
+        const encoding = response.headers['content-encoding'];
+        resolve({
+          status: response.statusCode,
+          type: response.headers['content-type'],
+          tag: response.headers.etag,
+          encoding,
+          body: (encoding === 'gzip' ? zlib.gunzipSync(bytes) : bytes).toString(),
+        });
+      });
     });
     request.on('error', reject);
     request.end();
@@ -71,6 +77,29 @@ async function check(port) {
   const rebuilt = await get(port, '/quillop.wasm', 'GET', {'If-None-Match': tag});
   assert.strictEqual(rebuilt.status, 200);
   assert.strictEqual(rebuilt.body, '\0asm, rebuilt');
+
+  // The build's gzip copy goes to a browser that takes gzip, and only while it is as new as its
+  // file.
+  fs.writeFileSync(wasm + '.gz', zlib.gzipSync('\0asm, rebuilt'));
+  const encodings = [
+    ['gzip, deflate, br', 'gzip'],
+    ['deflate, br', undefined],
+    ['gzip;q=0, deflate', undefined],
+    ['', undefined],
+  ];
+  for (const [accepted, encoding] of encodings) {
+    const answer = await get(port, '/quillop.wasm', 'GET', {'Accept-Encoding': accepted});
+    assert.strictEqual(answer.encoding, encoding, accepted);
+    assert.strictEqual(answer.body, '\0asm, rebuilt', accepted);
+  }
+  const packed = await get(port, '/quillop.wasm', 'GET', {'Accept-Encoding': 'gzip'});
+  assert.notStrictEqual(packed.tag, rebuilt.tag, 'the two forms are told apart in a reload');
+  const later = new Date(Date.now() + 5000);
+  fs.writeFileSync(wasm, '\0asm, rebuilt again');
+  fs.utimesSync(wasm, later, later);
+  const stale = await get(port, '/quillop.wasm', 'GET', {'Accept-Encoding': 'gzip'});
+  assert.strictEqual(stale.encoding, undefined, 'an older gzip copy is not sent');
+  assert.strictEqual(stale.body, '\0asm, rebuilt again');
 }
 
 const server = child.spawn('node', [process.argv[2], site, '--port', '0']);

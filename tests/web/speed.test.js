@@ -14,17 +14,13 @@ const measure = require('../../tools/bench/web/measure');
 // many cold starts. Bytes are checked as each start fetched them.
 const kColdStarts = 3;
 const kFirstPictureMost = measure.figures.find(({key}) => key === 'firstPicture').most;
-// Figures known to be over their most, and why: their checks are reported, as to do.
-const kKnownOver = {
-  download: 'a sharp screen fetches the plain copy of every picture beside its sharp one',
-};
 
 // A check of each figure that has a most, named by it.
 async function checkEach(t, figures) {
   measure.report([figures]);
   for (const {name, key, show, most} of measure.figures) {
     if (!(key in figures) || most === null) continue;
-    await t.test(name, {todo: kKnownOver[key]}, () => {
+    await t.test(name, () => {
       assert.ok(figures[key] <= most, `${name}: ${show(figures[key])}, at most ${show(most)}`);
     });
   }
