@@ -9,6 +9,8 @@
 (function () {
   const workers = window.isSecureContext ? navigator.serviceWorker : undefined;
   let isNewest = !workers;
+  // How long a start waits for a new version to take over before it plays the one it has.
+  const kTakeOverTime = 15000;
   const waiters = [];
 
   function newest() {
@@ -31,15 +33,48 @@
     }).observe({type: 'resource', buffered: true});
   }
 
-  // The waiting worker takes over, and the page starts again under it once it has.
+  // Whether the game's start waits for this alone: all that it fetches before then is in.
+  let isHolding = false;
+  let isLastHold = false;
+  const whenFetched = [];
+  const monitor = Module.monitorRunDependencies;
+  Module.monitorRunDependencies = function (left) {
+    if (monitor) monitor(left);
+    isLastHold = isHolding && left === 1;
+    if (isLastHold) {
+      whenFetched.splice(0).forEach(function (then) {
+        then();
+      });
+    }
+  };
+
+  // Calls back once the page has fetched all that the game needs to begin, so that the old
+  // worker has nothing of this page's on its hands: Chromium does not let a worker that was told
+  // to take over do so while the old one still answers a request, and forgets that it was told.
+  function onceFetched(then) {
+    if (isLastHold) return then();
+    whenFetched.push(then);
+  }
+
+  // The waiting worker takes over, and the page starts again under it once it has. If it has not
+  // after a while, the game starts as it is, and the next start tries again.
   function takeOver(waiting) {
+    let isWaiting = true;
     workers.addEventListener('controllerchange', function () {
-      location.reload();
+      if (isWaiting) location.reload();
     });
     waiting.addEventListener('statechange', function () {
       if (waiting.state === 'redundant') newest();
     });
-    waiting.postMessage('take-over');
+    onceFetched(function () {
+      waiting.postMessage('take-over');
+      setTimeout(function () {
+        if (!isWaiting) return;
+        isWaiting = false;
+        console.warn('Quillop starts as it was: its new version did not take over in time.');
+        newest();
+      }, kTakeOverTime);
+    });
   }
 
   if (workers) {
@@ -74,8 +109,10 @@
   // The game begins once it is known to be the newest one here.
   Module.preRun = [].concat(Module.preRun || [], function () {
     if (isNewest) return;
+    isHolding = true;
     Module.addRunDependency('newest version');
     waiters.push(function () {
+      isHolding = false;
       Module.removeRunDependency('newest version');
     });
   });
