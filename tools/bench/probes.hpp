@@ -11,6 +11,7 @@ void probeLaunch(const std::filesystem::path& saves);
 void probeIdle(const std::filesystem::path& saves);
 void probeMinimised(const std::filesystem::path& saves);
 void probeMemory(const std::filesystem::path& saves);
+void probeFrames(const std::filesystem::path& saves);
 
 // These have scripted players, who bring their own saves.
 void probeMinigames(const std::filesystem::path&);
@@ -27,7 +28,7 @@ inline constexpr Probe kProbes[] = {
     {"launch", probeLaunch, 11},      {"idle", probeIdle, 1},
     {"minimised", probeMinimised, 3}, {"memory", probeMemory, 1},
     {"minigames", probeMinigames, 5}, {"openings", probeOpenings, 3},
-    {"item-bar", probeItemBar, 5},
+    {"item-bar", probeItemBar, 5},    {"frames", probeFrames, 5},
 };
 
 }  // namespace bench

@@ -59,6 +59,14 @@ Row opening(const Readings& game, const std::string& which, int frames) {
             time <= frames * kFrameMs};
 }
 
+// The game's own work in a frame, which the browser's bench measures the same way.
+Row slowestFrame(const Readings& game) {
+    const double time = game.median("slowest frame in the game room");
+    return {"slowest frame in the busiest room (gameroom), left alone", "",
+            fmt::format("{:.1f} ms", time), fmt::format("at most {:.1f} ms", kFrameMs),
+            time <= kFrameMs};
+}
+
 Row itemBar(const Readings& game) {
     const double few = game.median("entering with 1000");
     const double many = game.median("entering with 10000");
@@ -82,6 +90,7 @@ std::vector<Row> rowsOf(const Readings& floor, const Readings& game) {
             againstFloor(fmt::format("CPU left alone, in the busiest room ({})", room),
                          floor.median("cores"), cores, 1, "cores", 2),
             minimised(game),
+            slowestFrame(game),
             busiestMinigame(game),
             opening(game, "later", 1),
             opening(game, "first", 3),

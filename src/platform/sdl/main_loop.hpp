@@ -15,6 +15,8 @@ public:
     bool turn();
     /// Shows the stage as it is now, unless the window already does.
     void draw() { driver_.draw(); }
+    /// The game's own work in the slowest frame since the last call.
+    engine::Duration takeSlowestFrame() { return driver_.takeSlowestFrame(); }
 
 private:
     using Clock = StageDriver::Clock;

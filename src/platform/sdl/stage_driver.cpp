@@ -9,16 +9,21 @@ StageDriver::StageDriver(Window& window, Renderer& renderer, MixerAudio& audio,
     : renderer_(renderer), audio_(audio), stage_(stage), input_(window, stage) {}
 
 void StageDriver::advance() {
+    frameStart_ = Clock::now();
     const auto passed = std::chrono::floor<Duration>(Clock::now() - stageTime_);
     stageTime_ += passed;
     stage_.advance(passed);
 }
 
 void StageDriver::draw() {
-    engine::Frame frame = stage_.frame();
-    if (frame == shown_) return;
-    renderer_.present(frame);
-    shown_ = std::move(frame);
+    if (engine::Frame frame = stage_.frame(); frame != shown_) {
+        renderer_.present(frame);
+        shown_ = std::move(frame);
+    }
+    if (!frameStart_) return;
+    const auto took = std::chrono::floor<Duration>(Clock::now() - *frameStart_);
+    slowestFrame_ = std::max(slowestFrame_, took);
+    frameStart_.reset();
 }
 
 void StageDriver::handle(const SDL_Event& event) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <utility>
 
 #include "platform/render/renderer.hpp"
 #include "platform/sdl/input.hpp"
@@ -16,13 +18,13 @@ public:
 
     StageDriver(Window& window, Renderer& renderer, MixerAudio& audio, engine::Stage& stage);
 
-    /// Lets the stage's own ticks catch up with the time that has passed.
+    /// Lets the stage's own ticks catch up with the time that has passed. A frame starts here.
     void advance();
     /// Keeps the input method beside the text field in use, if any.
     void followKeyboardFocus() { input_.followKeyboardFocus(); }
     /// Where the text field in use lies, in window units.
     const std::optional<SDL_Rect>& keyboardPlace() const { return input_.keyboardPlace(); }
-    /// Shows the stage as it is now, unless the window already does.
+    /// Shows the stage as it is now, unless the window already does. A frame ends here.
     void draw();
     /// The next draw shows the stage even if it has not changed, as when a picture that it
     /// shows has only now arrived.
@@ -33,6 +35,10 @@ public:
     void suspend();
     /// Starts them again, without counting the time away as the stage's.
     void resume();
+
+    /// The game's own work in the slowest frame since the last call: from advancing the stage to
+    /// handing its picture to the display, or to finding that the window already shows it.
+    engine::Duration takeSlowestFrame() { return std::exchange(slowestFrame_, {}); }
 
     bool hasQuit() const { return hasQuit_; }
     /// The moment up to which the stage has been advanced.
@@ -49,6 +55,9 @@ private:
     /// What the window shows; nothing when it has to be drawn in any case.
     std::optional<engine::Frame> shown_;
     bool hasQuit_ = false;
+    /// When the frame being made started, if one is.
+    std::optional<Clock::time_point> frameStart_;
+    engine::Duration slowestFrame_{};
 };
 
 }  // namespace platform

@@ -19,9 +19,11 @@ struct IdleLauncher : desktop::Launcher {
     bool run(const desktop::Command&, std::stop_token) override { return true; }
 };
 
+constexpr platform::PixelSize kWindow{500, 800};
+
 struct Run {
     explicit Run(const std::filesystem::path& saves)
-        : application({.dataFolder = saves, .window = {{500, 800}}, .seed = 1}, launcher, log) {}
+        : application({.dataFolder = saves, .window = {kWindow}, .seed = 1}, launcher, log) {}
 
     void leaveAlone(std::chrono::milliseconds time) {
         const double end = nowMs() + time.count();
@@ -36,6 +38,19 @@ struct Run {
             stage.advance(Stage::kStep);
             if (steps % 15 == 0) application.loop().draw();
         }
+    }
+
+    /// Taps the place, given in fractions of the game's content, with the mouse, and lets the
+    /// game run for that long after.
+    void tap(engine::Vec2 place, std::chrono::milliseconds then) {
+        const SDL_Rect area = platform::letterbox(application.game().stage().size(), kWindow);
+        const auto x = static_cast<Sint32>(area.x + place.x * area.w);
+        const auto y = static_cast<Sint32>(area.y + place.y * area.h);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+            SDL_PushEvent(&event);
+        }
+        leaveAlone(then);
     }
 
     IdleLauncher launcher;
@@ -56,6 +71,13 @@ public:
 private:
     platform::Renderer& renderer_;
 };
+
+// Places in fractions of the content area, as the browser's bench taps them.
+constexpr Vec2 kRightArrow{0.92, 0.495};
+constexpr Vec2 kRoomButton{0.125, 0.925};
+constexpr Vec2 kShopClose{0.905, 0.185};
+// Long enough for a slide and for its buttons to settle, as in the browser's bench.
+constexpr auto kAfterTap = 1500ms;
 
 }  // namespace
 
@@ -106,6 +128,30 @@ void probeMemory(const std::filesystem::path& saves) {
         run.slideTo(kRooms[change % kRooms.size()]);
         if (change % 100 == 0) report("memory after " + std::to_string(change), residentMiB());
     }
+}
+
+// The walk and the span are the browser bench's (tools/bench/web/bench.js): round the ring, in and
+// out of the market's shop, on to the game room, a second there, then five seconds watched.
+void probeFrames(const std::filesystem::path& saves) {
+    Run run(saves);
+    run.leaveAlone(kAfterTap);
+    for (int room = 0; room < std::ssize(kRooms); ++room) {
+        run.tap(kRightArrow, kAfterTap);
+        if (room == 1) {
+            run.tap(kRoomButton, kAfterTap);
+            run.tap(kShopClose, kAfterTap);
+        }
+    }
+    for (int room = 0; room < 4; ++room) run.tap(kRightArrow, kAfterTap);
+    const std::string& scene = run.application.game().stage().scenes.currentName();
+    if (!scene.ends_with(rooms::kGameRoom.scene))
+        throw std::runtime_error("The walk ended in " + scene);
+    run.leaveAlone(1s);
+    run.application.loop().takeSlowestFrame();
+    run.leaveAlone(5s);
+    const auto slowest = run.application.loop().takeSlowestFrame();
+    report("slowest frame in the game room",
+           std::chrono::duration<double, std::milli>(slowest).count());
 }
 
 }  // namespace bench
