@@ -28,6 +28,11 @@ struct Page {
     bool hasStarted = false;
 };
 
+Page& thePage() {
+    static Page page;
+    return page;
+}
+
 void stop(Page& page, const std::exception& error) {
     page.log.error(error.what());
     showFailure(error.what());
@@ -51,8 +56,15 @@ void turn(void* opened) {
 }  // namespace
 }  // namespace web
 
+// The browser's bench reads it, in milliseconds, as the desktop's reads its own.
+extern "C" EMSCRIPTEN_KEEPALIVE double takeSlowestFrame() {
+    auto& application = web::thePage().application;
+    if (!application) return 0;
+    return std::chrono::duration<double, std::milli>(application->takeSlowestFrame()).count();
+}
+
 int main() {
-    static web::Page page;
+    web::Page& page = web::thePage();
     try {
         page.application.emplace(page.log);
     } catch (const std::exception& error) {

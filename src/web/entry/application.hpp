@@ -18,6 +18,8 @@ public:
         loop_.turn();
         walk_.take();
     }
+    /// The game's own work in the slowest frame since the last call.
+    engine::Duration takeSlowestFrame() { return loop_.takeSlowestFrame(); }
 
 private:
     game::Settings settings_;

@@ -22,6 +22,8 @@ public:
     void turn();
     /// Shows the stage as it is now.
     void draw() { driver_.draw(); }
+    /// The game's own work in the slowest frame since the last call.
+    engine::Duration takeSlowestFrame() { return driver_.takeSlowestFrame(); }
 
 private:
     static EM_BOOL onVisibilityChange(int type, const EmscriptenVisibilityChangeEvent* event,

@@ -67,19 +67,15 @@ function fetchedBefore(time) {
   };
 }
 
-// Runs in the page: the longest gap between two animation frames over that many milliseconds.
-function slowestFrame(span) {
-  return new Promise((resolve) => {
-    let start, last, slowest = 0;
-    const frame = (now) => {
-      if (last !== undefined) slowest = Math.max(slowest, now - last);
-      start ??= now;
-      last = now;
-      if (now - start < span) requestAnimationFrame(frame);
-      else resolve(slowest);
-    };
-    requestAnimationFrame(frame);
-  });
+// Runs in the page: the game's own work in its slowest frame over that many milliseconds, from
+// advancing the stage to handing its picture to the display, as the desktop's bench measures it
+// in its "frames" probe (tools/bench/probes/application.cpp) after the same walk. A frame longer
+// than the display's period (16.7 ms at 60 Hz) holds the next picture back by a whole period.
+async function slowestFrame(span) {
+  const take = () => Module.ccall('takeSlowestFrame', 'number', [], []);
+  take();
+  await new Promise((resolve) => setTimeout(resolve, span));
+  return take();
 }
 
 // Opens the game on that screen and plays its tutorial, so that the next start opens in the
