@@ -93,11 +93,12 @@ struct PictureLoader::Job {
     }
 };
 
-PictureLoader::PictureLoader(SpriteCache& cache, engine::Files& files, engine::Log& log)
-    : cache_(cache), files_(files), log_(log) {
+PictureLoader::PictureLoader(SpriteCache& cache, engine::Files& files, engine::Log& log,
+                             ReadAheadPace pace)
+    : cache_(cache), files_(files), log_(log), pace_(pace) {
     IMG_Init(IMG_INIT_PNG);  // The first decoder would do it, but not safely beside others.
     // The drawing thread decodes too, while it waits; where there are no threads, it decodes alone.
-    if (!kHasThreads) return;
+    if (!pace_.hasThreads) return;
     const unsigned cores = std::min(std::thread::hardware_concurrency(), kMostThreads);
     for (unsigned i = 1; i < std::max(cores, 2u); ++i) {
         const auto work = [](void* loader) {
@@ -143,13 +144,21 @@ void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
         }
     }
 
+    if (!pace_.hasThreads) {
+        for (auto& [request, key] : unseen(upcoming)) {
+            later_.push_back(std::make_shared<Job>(Job{.file = std::string(request.file),
+                                                       .source = request.source,
+                                                       .shownSize = request.shownSize,
+                                                       .key = std::move(key)}));
+        }
+        // A frame that decoded what it shows has had its time.
+        if (jobs.empty()) readAhead();
+        return;
+    }
     // Decoding ahead needs a thread to do it.
     if (workers_.empty()) return;
     std::vector<SharedJob> ahead;
-    for (const PictureRequest& request : upcoming) {
-        std::string key = keyOf(request);
-        if (started_.contains(key) || readAhead_.contains(key) || cache_.find(key)) continue;
-        readAhead_.insert(key);
+    for (auto& [request, key] : unseen(upcoming)) {
         ahead.push_back(started_[key] = read(request, key));
     }
     if (ahead.empty()) return;
@@ -158,6 +167,32 @@ void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
         ahead_.insert(ahead_.end(), ahead.begin(), ahead.end());
     }
     wake_.notify_all();
+}
+
+std::vector<std::pair<PictureRequest, std::string>> PictureLoader::unseen(
+    const std::vector<PictureRequest>& upcoming) {
+    std::vector<std::pair<PictureRequest, std::string>> found;
+    for (const PictureRequest& request : upcoming) {
+        std::string key = keyOf(request);
+        if (started_.contains(key) || readAhead_.contains(key) || cache_.find(key)) continue;
+        readAhead_.insert(key);
+        found.emplace_back(request, std::move(key));
+    }
+    return found;
+}
+
+void PictureLoader::readAhead() {
+    const auto start = std::chrono::steady_clock::now();
+    while (!later_.empty()) {
+        const SharedJob job = std::move(later_.front());
+        later_.pop_front();
+        // A frame that showed it has decoded it already.
+        if (cache_.find(job->key)) continue;
+        fill(*job);
+        job->decode();
+        keep(*job);
+        if (std::chrono::steady_clock::now() - start >= pace_.budget) return;
+    }
 }
 
 SharedSprite PictureLoader::load(const PictureRequest& request) {
@@ -228,25 +263,29 @@ PictureLoader::SharedJob PictureLoader::read(const PictureRequest& request,
                                          .source = request.source,
                                          .shownSize = request.shownSize,
                                          .key = key});
+    fill(*job);
+    return job;
+}
+
+void PictureLoader::fill(Job& job) {
     // The header alone tells whether the double-size copy is wanted, so that only one of the two
     // files is fetched where they come over a network.
     const auto resources = engine::Folder::resources;
-    const auto header = files_.readStart(resources, request.file, kHeaderLength).value_or("");
-    if (isTooCoarse(header, request)) {
-        const std::string finer = doubleSizeName(request.file);
+    const auto header = files_.readStart(resources, job.file, kHeaderLength).value_or("");
+    if (isTooCoarse(header, {job.file, job.source, job.shownSize})) {
+        const std::string finer = doubleSizeName(job.file);
         if (auto bytes = files_.read(resources, finer)) {
-            job->bytes = std::move(*bytes);
-            job->density = 2;
-            return job;
+            job.bytes = std::move(*bytes);
+            job.density = 2;
+            return;
         }
-        if ((job->isArriving = files_.isArriving(resources, finer))) return job;
+        if ((job.isArriving = files_.isArriving(resources, finer))) return;
     }
-    if (auto bytes = files_.read(resources, request.file)) {
-        job->bytes = std::move(*bytes);
+    if (auto bytes = files_.read(resources, job.file)) {
+        job.bytes = std::move(*bytes);
     } else {
-        job->isArriving = files_.isArriving(resources, request.file);
+        job.isArriving = files_.isArriving(resources, job.file);
     }
-    return job;
 }
 
 SharedSprite PictureLoader::keep(const Job& job) {

@@ -14,9 +14,11 @@
 
 #include <SDL_thread.h>
 
+#include "engine/core/time.hpp"
 #include "engine/device/files.hpp"
 #include "engine/device/log.hpp"
 #include "platform/render/sprite_cache.hpp"
+#include "platform/threads.hpp"
 
 namespace platform {
 
@@ -28,16 +30,29 @@ struct PictureRequest {
     engine::Size shownSize;
 };
 
+/// How the pictures that may show soon are decoded ahead of the frame that shows them.
+struct ReadAheadPace {
+    /// On threads of their own, else on the calling thread a few at each frame.
+    bool hasThreads = kHasThreads;
+    /// Without threads: how long a frame may go on decoding ahead after its first picture.
+    engine::Duration budget = std::chrono::milliseconds(4);
+};
+
 class PictureLoader {
 public:
-    PictureLoader(SpriteCache& cache, engine::Files& files, engine::Log& log);
+    PictureLoader(SpriteCache& cache, engine::Files& files, engine::Log& log,
+                  ReadAheadPace pace = {});
     ~PictureLoader();
 
     /// Decodes the requested pictures that are not in the cache, side by side on the machine's
-    /// cores, and starts decoding the upcoming ones in the background, for a later frame. A build
-    /// without threads decodes the requested ones on the calling thread and none ahead.
+    /// cores, and starts decoding the upcoming ones in the background, for a later frame. Without
+    /// threads, the requested ones are decoded on the calling thread, and the upcoming ones wait
+    /// for frames that have nothing of their own to decode.
     void prepare(const std::vector<PictureRequest>& requests,
                  const std::vector<PictureRequest>& upcoming = {});
+    /// Without threads: decodes one of the upcoming pictures, and more while the budget lasts.
+    /// For a frame that has nothing else to decode. With threads it does nothing.
+    void readAhead();
     /// A picture that cannot be read gives an empty sprite, and is logged the first time. One
     /// whose file is still on its way gives null, is not logged, and is read again when asked for.
     SharedSprite load(const PictureRequest& request);
@@ -47,6 +62,11 @@ private:
     using SharedJob = std::shared_ptr<Job>;
 
     SharedJob read(const PictureRequest& request, const std::string& key);
+    /// Reads the file that the job is for.
+    void fill(Job& job);
+    /// Those that are not yet decoded, nor about to be.
+    std::vector<std::pair<PictureRequest, std::string>> unseen(
+        const std::vector<PictureRequest>& upcoming);
     SharedSprite keep(const Job& job);
     /// Moves what the background has decoded into the cache.
     void keepFinished();
@@ -60,6 +80,7 @@ private:
     SpriteCache& cache_;
     engine::Files& files_;
     engine::Log& log_;
+    ReadAheadPace pace_;
     std::set<std::string> reported_;
     /// By key, those not yet in the cache.
     std::map<std::string, SharedJob> started_;
@@ -72,6 +93,8 @@ private:
     std::deque<SharedJob> urgent_;
     std::deque<SharedJob> ahead_;
     bool isStopping_ = false;
+    /// Without threads: the upcoming pictures, to be read and decoded on later frames.
+    std::deque<SharedJob> later_;
     /// SDL's own threads, which free what SDL keeps for each thread, such as its last error.
     std::vector<SDL_Thread*> workers_;
 };

@@ -19,6 +19,8 @@ void StageDriver::draw() {
     if (engine::Frame frame = stage_.frame(); frame != shown_) {
         renderer_.present(frame);
         shown_ = std::move(frame);
+    } else {
+        renderer_.readAhead();
     }
     if (!frameStart_) return;
     const auto took = std::chrono::floor<Duration>(Clock::now() - *frameStart_);

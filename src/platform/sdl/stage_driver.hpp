@@ -24,7 +24,8 @@ public:
     void followKeyboardFocus() { input_.followKeyboardFocus(); }
     /// Where the text field in use lies, in window units.
     const std::optional<SDL_Rect>& keyboardPlace() const { return input_.keyboardPlace(); }
-    /// Shows the stage as it is now, unless the window already does. A frame ends here.
+    /// Shows the stage as it is now, unless the window already does; a frame that shows nothing new
+    /// lends its time to reading pictures ahead. A frame ends here.
     void draw();
     /// The next draw shows the stage even if it has not changed, as when a picture that it
     /// shows has only now arrived.

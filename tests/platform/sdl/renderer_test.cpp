@@ -172,6 +172,35 @@ TEST_F(RendererTest, ReadsWhatIsAboutToShowOnceAheadWhetherItIsWantedSoonOrLate)
     }
 }
 
+// Without threads, the upcoming pictures wait for frames that have nothing of their own to
+// decode, and such a frame decodes at least one of them.
+TEST_F(RendererTest, WithoutThreadsReadsAheadOnFramesThatDecodeNothingElse) {
+    SpriteCache cache(window.renderer());
+    PictureLoader loader(cache, files, log, {.hasThreads = false, .budget = {}});
+    std::vector<PictureRequest> upcoming;
+    for (const std::string file : {"one.png", "two.png", "three.png"}) {
+        addPicture(file, 64, [](int, int) { return kRed; });
+        upcoming.push_back({files.pictures.find(file)->first, {}, {64, 64}});
+    }
+    addPicture("shown.png", 64, [](int, int) { return kBlue; });
+    const PictureRequest shown{"shown.png", {}, {64, 64}};
+
+    loader.prepare({shown}, upcoming);
+    EXPECT_EQ(files.reads.size(), 1u);
+    loader.prepare({shown}, upcoming);
+    EXPECT_EQ(files.reads.size(), 2u);
+    loader.readAhead();
+    loader.readAhead();
+    EXPECT_EQ(files.reads.size(), 4u);
+    for (const PictureRequest& request : upcoming) {
+        ASSERT_NE(loader.load(request), nullptr);
+        EXPECT_EQ(files.reads[std::string(request.file)], 1) << request.file;
+    }
+    loader.readAhead();
+    EXPECT_EQ(files.reads.size(), 4u);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(RendererTest, NamesAMissingOrDamagedPictureOnce) {
     files.pictures["damaged.png"] = "not a picture";
     for (const int side : {100, 200}) {
