@@ -18,16 +18,21 @@ const mb = (value) => `${(value / 1e6).toFixed(1)} MB`;
 const mib = (value) => `${(value / kMiB).toFixed(0)} MiB`;
 const count = (value) => String(value);
 
+// The desktop's slowest frame in the game room, in milliseconds: the median of 5 runs of its bench's
+// "frames" probe (build/release/bench --probe frames, under Xvfb), as the README's table gives it.
+// Measure it again there when the game's drawing changes.
+const kDesktopSlowestFrame = 13.0;
+
 // Each figure by its name, how it is shown, and the most that it may be. The slowest frame's bound
-// is the desktop's, which its own bench measures. A small screen's bytes are only shown, beside
-// the phone's, and it pays for no sharp copy.
+// is the desktop's. A small screen's bytes are only shown, beside the phone's, and it pays for no
+// sharp copy.
 const figures = [
   {name: 'first picture of the bedroom, cold', key: 'firstPicture', show: ms, most: 2000},
   {name: 'bytes fetched before it', key: 'bytes', show: mb, most: 8e6},
   {name: 'the whole download', key: 'download', show: mb, most: 40e6},
   {name: 'wasm heap after the tour', key: 'heap', show: mib, most: 256 * kMiB},
   {name: 'slowest frame in the game room', key: 'frame', show: (value) => `${value.toFixed(1)} ms`,
-   most: null},
+   most: kDesktopSlowestFrame},
   {name: `wasm heap after ${kChanges} scene changes`, key: 'heapAfterChanges', show: mib,
    most: 256 * kMiB},
   {name: `its growth over the last ${kChanges * 0.9}`, key: 'growth',
@@ -133,6 +138,11 @@ async function tour(phone) {
 async function gameRoomFrame(phone) {
   for (let room = 0; room < 4; room++) await phone.tap(...places.rightArrow, 'right_hit', 1500);
   await sleep(1000);
+  return watchFrames(phone);
+}
+
+// The slowest frame over five more seconds where the game is.
+async function watchFrames(phone) {
   return phone.page.evaluate(slowestFrame, 5000);
 }
 
@@ -179,6 +189,6 @@ function report(results) {
 }
 
 module.exports = {
-  figures, kChanges, openPlayed, coldStart, wholeDownload, tour, gameRoomFrame, sceneChanges,
-  measureSmallScreen, report,
+  figures, kChanges, openPlayed, coldStart, wholeDownload, tour, gameRoomFrame, watchFrames,
+  sceneChanges, measureSmallScreen, report,
 };
