@@ -186,8 +186,14 @@ void PictureLoader::readAhead() {
     while (!later_.empty()) {
         const SharedJob job = std::move(later_.front());
         later_.pop_front();
-        // A frame that showed it has decoded it already.
+        // A frame that showed it has decoded it already. One whose file is still on its way waits
+        // until it is seen again after it has come: fetching it here would hold up a first screen
+        // that waits for the pictures it asked for.
         if (cache_.find(job->key)) continue;
+        if (isAway(job->file)) {
+            readAhead_.erase(job->key);
+            continue;
+        }
         fill(*job);
         job->decode();
         keep(*job);
@@ -286,6 +292,11 @@ void PictureLoader::fill(Job& job) {
     } else {
         job.isArriving = files_.isArriving(resources, job.file);
     }
+}
+
+bool PictureLoader::isAway(const std::string& file) {
+    const auto resources = engine::Folder::resources;
+    return files_.isArriving(resources, file) || files_.isArriving(resources, doubleSizeName(file));
 }
 
 SharedSprite PictureLoader::keep(const Job& job) {

@@ -64,6 +64,8 @@ private:
     SharedJob read(const PictureRequest& request, const std::string& key);
     /// Reads the file that the job is for.
     void fill(Job& job);
+    /// Whether the file, or its double-size copy, is still on its way.
+    bool isAway(const std::string& file);
     /// Those that are not yet decoded, nor about to be.
     std::vector<std::pair<PictureRequest, std::string>> unseen(
         const std::vector<PictureRequest>& upcoming);

@@ -173,11 +173,13 @@ TEST_F(RendererTest, ReadsWhatIsAboutToShowOnceAheadWhetherItIsWantedSoonOrLate)
 }
 
 // Without threads, the upcoming pictures wait for frames that have nothing of their own to
-// decode, and such a frame decodes at least one of them.
+// decode, and such a frame decodes at least one of them. One still on its way is not asked for.
 TEST_F(RendererTest, WithoutThreadsReadsAheadOnFramesThatDecodeNothingElse) {
     SpriteCache cache(window.renderer());
     PictureLoader loader(cache, files, log, {.hasThreads = false, .budget = {}});
-    std::vector<PictureRequest> upcoming;
+    addPicture("far.png", 64, [](int, int) { return kRed; });
+    files.arriving = {"far.png"};
+    std::vector<PictureRequest> upcoming{{"far.png", {}, {64, 64}}};
     for (const std::string file : {"one.png", "two.png", "three.png"}) {
         addPicture(file, 64, [](int, int) { return kRed; });
         upcoming.push_back({files.pictures.find(file)->first, {}, {64, 64}});
@@ -192,7 +194,8 @@ TEST_F(RendererTest, WithoutThreadsReadsAheadOnFramesThatDecodeNothingElse) {
     loader.readAhead();
     loader.readAhead();
     EXPECT_EQ(files.reads.size(), 4u);
-    for (const PictureRequest& request : upcoming) {
+    EXPECT_FALSE(files.reads.contains("far.png"));
+    for (const PictureRequest& request : std::span(upcoming).subspan(1)) {
         ASSERT_NE(loader.load(request), nullptr);
         EXPECT_EQ(files.reads[std::string(request.file)], 1) << request.file;
     }
