@@ -117,10 +117,12 @@ const places = {
 };
 
 class Phone {
-  // Opens the game in a browser of its own with an empty profile, on one of the `screens`.
+  // Opens the game in a browser of its own with an empty profile, on one of the `screens`. A
+  // phone `withoutWorker` fetches straight from the server, where a test's routes see it all.
   static async open(options = {}) {
     const phone = new Phone();
     phone.screen = options.screen || screens.phone;
+    phone.withoutWorker = Boolean(options.withoutWorker);
     phone.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-phone-'));
     phone.server = await serve();
     phone.problems = [];
@@ -139,6 +141,7 @@ class Phone {
       args: ['--disable-gpu', '--no-first-run', '--disable-background-networking',
              '--disable-component-update', '--disable-sync'],
       ...this.screen,
+      ...(this.withoutWorker ? {serviceWorkers: 'block'} : {}),
     });
     await this.context.route('**/*', (route) => {
       const url = new URL(route.request().url());

@@ -9,7 +9,7 @@ const assert = require('node:assert/strict');
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const {Phone, places, pictureFolder, root} = require('./harness');
+const {Phone, places, pictureFolder, root, until, sleep} = require('./harness');
 
 const kRing = ['bedroom', 'potions', 'kitchen', 'bathroom', 'gameroom', 'mall', 'garden'];
 // Of 255, over the three colours. The pet breathes and blinks, and the two draw text alike but
@@ -113,4 +113,40 @@ test('the rooms and a shop look as the desktop draws them', async (t) => {
       if (j !== i) assert.ok(own < other, `${name} looks more like the tour's ${names[j]}`);
     });
   });
+});
+
+test('a picture that the network did not bring is drawn once it comes', async (t) => {
+  const phone = await Phone.open({withoutWorker: true});
+  t.after(() => phone.close());
+  // The garden's background, left of the bedroom, as a phone offline for a while fetches it.
+  let isOffline = true;
+  await phone.context.route(/garden\/background/, (route) =>
+    isOffline ? route.abort('internetdisconnected') : route.fallback());
+  await phone.finishTutorial();
+  await phone.tap(...places.leftArrow, 'left_hit', 1500);
+  await until(() => phone.lines.some((line) => /cannot fetch.*garden\/background/.test(line)),
+              'the garden\'s background has failed to come');
+  const read = async (name) => {
+    const file = path.join(pictureFolder, `web_garden_${name}.png`);
+    await phone.picture(file);
+    return fs.readFileSync(file).toString('base64');
+  };
+  const without = await read('offline');
+
+  isOffline = false;
+  // The copy that the game asked for, whichever of the two it is.
+  await until(() => phone.page.evaluate(() => ['background.png', 'background@2x.png'].some(
+                  (copy) => !Module.page.resources.isAway('assets/images/garden/' + copy))),
+              'the garden\'s background has come', 30000);
+  await sleep(500);
+  const compare = await phone.context.newPage();
+  const [[difference]] = await compare.evaluate(differences, {
+    pictures: {web: [without], tour: [await read('online')]}, size: kCompared, mask: kCoin,
+  });
+  await compare.close();
+  assert.ok(difference > kMostDifference,
+            `the garden with its background differs from it without by ${difference.toFixed(1)}`);
+  // The browser tells of each fetch that the cut network failed, as it should.
+  phone.problems = phone.problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED/.test(problem));
+  phone.check();
 });

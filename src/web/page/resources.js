@@ -11,6 +11,8 @@
   const kInBackground = 2;
   const kTries = 3;
   const kRetryAfter = 1000;
+  // How long a file that the network did not bring rests before it is asked for again.
+  const kAskAgainAfter = 5000;
 
   const index = fetch('resources.json').then(function (response) {
     if (!response.ok) throw new Error('resources.json: ' + response.status);
@@ -25,6 +27,9 @@
   // The fonts that were asked for: the first screen does not wait for them, but the texts that
   // were set without them are set again once they are here.
   const asked = new Set();
+  // Those that the network did not bring, as when the phone is offline: they stay on their way,
+  // drawn as nothing for now, and no frame waits for them until they are asked for again.
+  const resting = new Set();
   let hasArrived = false;
   // Whether the first screen wanted the double-size copies: if so, so will the others.
   let isSharp = false;
@@ -57,28 +62,46 @@
     Module.FS.writeFile(path, new Uint8Array(bytes));
   }
 
-  // Settles once the file is in the file system or, after some tries, is given up: then the
-  // game reads it as missing rather than waiting for ever.
+  // Settles once the file is in the file system or, after some tries, is not. A file that the
+  // server does not have is given up, and the game reads it as missing. One that the network did
+  // not bring rests: once the rest is over, the frame is drawn again, which asks again for the
+  // pictures that it shows, and a font that a text went without is fetched again.
   function fetchOne(name) {
     if (!fetching.has(name)) {
       const attempt = function (tries) {
         return fetch(address(name)).then(function (response) {
-          if (!response.ok) throw new Error(name + ': ' + response.status);
-          return response.arrayBuffer();
-        }).then(function (bytes) {
-          store(name, bytes);
-        }, function (error) {
+          if (!response.ok) {
+            console.warn('Quillop cannot fetch a resource:', name + ': ' + response.status);
+            return true;
+          }
+          return response.arrayBuffer().then(function (bytes) {
+            store(name, bytes);
+            return true;
+          });
+        }).catch(function (error) {
           if (tries > 1) {
             return new Promise(function (resolve) { setTimeout(resolve, kRetryAfter); })
                 .then(function () { return attempt(tries - 1); });
           }
-          console.warn('Quillop cannot fetch a resource:', error.message);
+          console.warn('Quillop cannot fetch a resource for now:', name, error.message);
+          return false;
         });
       };
-      fetching.set(name, attempt(kTries).then(function () {
-        away.delete(name);
+      fetching.set(name, attempt(kTries).then(function (isSettled) {
         fetching.delete(name);
-        if (awaited.delete(name) || asked.delete(name)) hasArrived = true;
+        const isPictureWanted = awaited.delete(name);
+        const isFontWanted = asked.delete(name);
+        if (isSettled) {
+          away.delete(name);
+          if (isPictureWanted || isFontWanted) hasArrived = true;
+        } else if (isPictureWanted || isFontWanted) {
+          resting.add(name);
+          setTimeout(function () {
+            resting.delete(name);
+            hasArrived = true;
+            if (isFontWanted) Module.page.resources.want(name);
+          }, kAskAgainAfter);
+        }
       }));
     }
     return fetching.get(name);
@@ -102,6 +125,7 @@
     want: function (name) {
       if (!away.has(name)) return false;
       if (name.includes('@2x.')) isSharp = true;
+      if (resting.has(name)) return true;
       (isPicture(name) ? awaited : asked).add(name);
       fetchOne(name);
       return true;
