@@ -138,7 +138,9 @@ test('the manifest names icons that are there at their sizes, and Chromium can i
   for (const field of ['start_url', 'scope']) {
     assert.match(manifest[field], /^\.\//, `${field} is relative, so the site can live in any folder`);
   }
-  assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
+  // Full screen where the phone can, else standalone: never a browser's tab with its bar.
+  assert.equal(manifest.display, 'standalone');
+  assert.deepEqual(manifest.display_override, ['fullscreen']);
   assert.equal(manifest.orientation, 'portrait');
   for (const field of ['theme_color', 'background_color']) {
     assert.match(manifest[field], /^#[0-9a-f]{6}$/, field);
