@@ -180,7 +180,7 @@ class Phone {
       const text = message.text();
       this.lines.push(text);
       if (message.type() === 'error' || text.startsWith('quillop:')) {
-        this.problems.push(`the console said: ${text}`);
+        this.problems.push(`the console said: ${text} (${message.location().url})`);
       }
     });
     page.on('pageerror', (error) => this.problems.push(`the page threw: ${error.message}`));

@@ -73,17 +73,28 @@ test('once visited, the game starts and plays a room with the server gone', asyn
   phone.check();
 });
 
+// The game of the folder with its page marked, in a folder of its own, finished by the build's last
+// step as the build finishes its own folder, with the worker that `changeWorker` makes of the
+// game's.
+function rebuild(t, from, marker, changeWorker = (text) => text) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-rebuilt-'));
+  t.after(() => fs.rmSync(folder, {recursive: true, force: true}));
+  fs.cpSync(from, folder, {recursive: true});
+  const page = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+  fs.writeFileSync(path.join(folder, 'index.html'), page.replace('</head>', marker + '</head>'));
+  const source = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-worker-'));
+  t.after(() => fs.rmSync(source, {recursive: true, force: true}));
+  const worker = path.join(source, 'service_worker.js');
+  const text = fs.readFileSync(path.join(root, 'src/web/page/service_worker.js'), 'utf8');
+  fs.writeFileSync(worker, changeWorker(text));
+  execFileSync('cmake', ['-DSITE=' + folder, '-DWORKER=' + worker, '-P',
+                         path.join(root, 'src/web/stamp_worker.cmake')]);
+  return folder;
+}
+
 test('a rebuilt site takes over at the next start, and the saves stay', async (t) => {
-  // The same game with one page file changed, finished by the build's last step as the build
-  // finishes its own folder.
-  const second = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-rebuilt-'));
-  t.after(() => fs.rmSync(second, {recursive: true, force: true}));
-  fs.cpSync(site, second, {recursive: true});
-  const page = fs.readFileSync(path.join(second, 'index.html'), 'utf8');
   const marker = '<!-- the second build -->';
-  fs.writeFileSync(path.join(second, 'index.html'), page.replace('</head>', marker + '</head>'));
-  execFileSync('cmake', ['-DSITE=' + second, '-DWORKER=' + path.join(root, 'src/web/page/service_worker.js'),
-                         '-P', path.join(root, 'src/web/stamp_worker.cmake')]);
+  const second = rebuild(t, site, marker);
   const [first, rebuilt] = [versionOf(site), versionOf(second)];
   assert.notEqual(rebuilt, first, 'a changed file gives a new version');
 
@@ -119,6 +130,31 @@ test('a rebuilt site takes over at the next start, and the saves stay', async (t
   const pet = await phone.savedJson('pet.json');
   assert.equal(pet.name, 'Pip');
   assert.equal(pet.sawTutorial, true);
+  await phone.tap(...places.rightArrow, 'right_hit', 1500);
+  phone.check();
+
+  // A version whose worker does not take over when asked: after a while the start plays the game
+  // that it has, and the next start asks again.
+  const third = rebuild(t, second, '<!-- the third build -->', (text) => {
+    const ignored = text.replace(/if \(event\.data === 'take-over'\) self\.skipWaiting\(\);/, '');
+    assert.notEqual(ignored, text, 'the worker takes over when asked');
+    return ignored;
+  });
+  await until(() => phone.page.evaluate(() => Module.page.resources.hasFetchedTheRest()),
+              'every picture has come again', 3 * kLongWait);
+  await serveInstead(phone, third);
+  await phone.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await until(() => phone.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration.waiting !== null;
+  }), 'the third worker is installed', 3 * kLongWait);
+  await phone.reload(3 * kLongWait);
+  const stuck = await phone.page.evaluate(workerState);
+  assert.ok(stuck.page.includes(marker) && !stuck.page.includes('the third build'),
+            'the game started is still the second build');
+  assert.ok(stuck.waiting, 'the third build still waits');
+  assert.ok(phone.lines.some((line) => /did not take over in time/.test(line)));
+  assert.equal((await phone.savedJson('pet.json')).name, 'Pip');
   await phone.tap(...places.rightArrow, 'right_hit', 1500);
   phone.check();
 });
