@@ -10,7 +10,8 @@ with their sizes and their first bytes, which tell a PNG's size in pixels before
 arrived.
 
 Shrinking a picture is slow, so each result is kept in a cache under the hash of the baked file
-and of the way it was shrunk: a rebuild only shrinks the pictures that changed.
+and of the way it was shrunk: a rebuild only shrinks the pictures that changed. A copy is only
+kept, and only served, once it decodes to its baked picture's size.
 """
 
 import argparse
@@ -19,8 +20,11 @@ import hashlib
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
+import tempfile
+import zlib
 from pathlib import Path
 
 # The pictures, fetched as they are shown, and the fallback fonts. Everything else is there from
@@ -39,35 +43,108 @@ RECIPE = f'pngquant {QUALITY}, optipng -o2 where no palette is close enough'
 # reason to keep the larger picture.
 QUALITY_TOO_LOW = 99
 TRIES = 2
+PNG_SIGNATURE = b'\x89PNG\r\n\x1a\n'
+# Where each of an interlaced PNG's passes starts, and its steps across and down.
+ADAM7 = [(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2),
+         (0, 1, 1, 2)]
 
 
 def shrink_png(source: Path, target: Path) -> None:
     """A palette PNG where one is close enough, else recompressed; the baked file if smaller.
-    Recompressing a palette PNG gains less than one percent, for as much time again."""
-    draft = target.with_suffix('.draft.png')
-    for attempt in range(TRIES):
-        run = subprocess.run(
-            ['pngquant', f'--quality={QUALITY}', '--speed=3', '--strip', '--force',
-             '--output', str(draft), '--', str(source)],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        if run.returncode in (0, QUALITY_TOO_LOW):
-            break
-        if attempt + 1 == TRIES:
-            raise RuntimeError(f'pngquant failed on {source} ({run.returncode}): {run.stderr}')
-    if run.returncode == QUALITY_TOO_LOW:
-        shutil.copyfile(source, draft)
-        subprocess.run(['optipng', '-quiet', '-o2', '-strip', 'all', str(draft)], check=True)
-    if draft.stat().st_size >= source.stat().st_size:
-        shutil.copyfile(source, draft)
-    os.replace(draft, target)
+    Recompressing a palette PNG gains less than one percent, for as much time again. The work is
+    done in a draft of this call's own, and the target only appears once it is whole and decodes to
+    the baked picture's size."""
+    handle, name = tempfile.mkstemp(prefix=target.stem + '.', suffix='.draft.png', dir=target.parent)
+    os.close(handle)
+    draft = Path(name)
+    try:
+        for attempt in range(TRIES):
+            run = subprocess.run(
+                ['pngquant', f'--quality={QUALITY}', '--speed=3', '--strip', '--force',
+                 '--output', str(draft), '--', str(source)],
+                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            if run.returncode in (0, QUALITY_TOO_LOW):
+                break
+            if attempt + 1 == TRIES:
+                raise RuntimeError(f'pngquant failed on {source} ({run.returncode}): {run.stderr}')
+        if run.returncode == QUALITY_TOO_LOW:
+            shutil.copyfile(source, draft)
+            subprocess.run(['optipng', '-quiet', '-o2', '-strip', 'all', str(draft)], check=True)
+        if draft.stat().st_size >= source.stat().st_size:
+            shutil.copyfile(source, draft)
+        if not decodes_like(draft, source):
+            raise RuntimeError(f'shrinking {source} gave a picture that does not decode to its size')
+        os.replace(draft, target)
+    finally:
+        draft.unlink(missing_ok=True)
+
+
+def digest_of(source: Path) -> str:
+    return hashlib.sha256(RECIPE.encode() + source.read_bytes()).hexdigest()
 
 
 def shrunk(source: Path, cache: Path) -> Path:
-    digest = hashlib.sha256(RECIPE.encode() + source.read_bytes()).hexdigest()
-    kept = cache / f'{digest}.png'
-    if not kept.exists():
+    """The cached copy of a picture, shrunk now unless a sound copy is there. Call it once per
+    digest at a time: the pictures that share one are the same bytes and share its result."""
+    kept = cache / f'{digest_of(source)}.png'
+    if not (kept.exists() and decodes_like(kept, source)):
         shrink_png(source, kept)
     return kept
+
+
+def png_size(path: Path) -> tuple:
+    """The width and height that a PNG's header gives, or None where it is not a PNG."""
+    with path.open('rb') as file:
+        head = file.read(HEADER_LENGTH)
+    if len(head) < HEADER_LENGTH or head[:8] != PNG_SIGNATURE or head[12:16] != b'IHDR':
+        return None
+    return struct.unpack('>II', head[16:24])
+
+
+def decodes_like(path: Path, baked: Path) -> bool:
+    """Whether the PNG is whole and of the baked picture's width and height: every chunk's
+    checksum holds, and its pixel data inflates, with its own checksum, to exactly the rows that
+    its header promises. The filters within the rows are not undone, which no damage survives."""
+    size = png_size(baked)
+    if size is None or png_size(path) != size:
+        return False
+    data = path.read_bytes()
+    at = len(PNG_SIGNATURE)
+    inflate = zlib.decompressobj()
+    inflated = 0
+    header = None
+    while at + 12 <= len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        end = at + 12 + length
+        if end > len(data) or zlib.crc32(kind + body) != struct.unpack('>I', data[end - 4:end])[0]:
+            return False
+        if kind == b'IHDR':
+            header = struct.unpack('>IIBBBBB', body)
+        elif kind == b'IDAT':
+            try:
+                inflated += len(inflate.decompress(body))
+            except zlib.error:
+                return False
+        elif kind == b'IEND':
+            return (header is not None and inflate.eof and not inflate.unused_data
+                    and inflated == row_bytes(*header))
+        at = end
+    return False
+
+
+def row_bytes(width, height, depth, colour, _compression, _filter, interlace) -> int:
+    """What a PNG's pixel data holds once inflated: each row with its filter's byte, for each of
+    the seven passes of an interlaced picture."""
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour]
+    passes = ADAM7 if interlace else [(0, 0, 1, 1)]
+    total = 0
+    for x0, y0, dx, dy in passes:
+        columns = (width - x0 + dx - 1) // dx
+        rows = (height - y0 + dy - 1) // dy
+        if columns and rows:
+            total += rows * (1 + (columns * channels * depth + 7) // 8)
+    return total
 
 
 def copy_if_changed(source: Path, target: Path) -> None:
@@ -85,14 +162,19 @@ def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int) -> N
     alone = [name for name in names if name.startswith(PICTURES) or name in FALLBACK_FONTS]
     served = site / 'resources'
 
-    def put(name: str) -> None:
-        source = resources / name
-        if name.endswith('.png'):
-            source = shrunk(source, cache)
-        copy_if_changed(source, served / name)
-
+    # One job per digest: pictures with the same bytes share one cached copy, and two jobs on it
+    # at once would write over each other.
+    pictures = [name for name in alone if name.endswith('.png')]
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        list(pool.map(put, alone))
+        digests = dict(zip(pictures, pool.map(lambda name: digest_of(resources / name), pictures)))
+        first = {}
+        for name in pictures:
+            first.setdefault(digests[name], name)
+        copies = dict(zip(first, pool.map(lambda name: shrunk(resources / name, cache),
+                                          first.values())))
+
+        list(pool.map(lambda name: copy_if_changed(
+            copies[digests[name]] if name in digests else resources / name, served / name), alone))
     for name in sorted(set(names) - set(alone)):
         copy_if_changed(resources / name, start / name)
 

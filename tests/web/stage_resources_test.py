@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Stages small trees of baked resources as the browser build does, with pictures that share their
+bytes and a cache that holds damaged copies, and checks that every served picture is whole."""
+
+import json
+import os
+import shutil
+import stat
+import struct
+import sys
+import tempfile
+import unittest
+import zlib
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / 'src' / 'web'))
+import stage_resources  # noqa: E402
+
+
+def chunk(kind: bytes, body: bytes) -> bytes:
+    return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+
+
+def picture(width: int, height: int, seed: int) -> bytes:
+    """An RGBA PNG with enough colours that shrinking it does some work."""
+    rows = b''.join(
+        b'\0' + bytes((x * 7 + y * seed) % 256 for x in range(width) for _ in range(4))
+        for y in range(height))
+    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+    return (stage_resources.PNG_SIGNATURE + chunk(b'IHDR', header) +
+            chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b''))
+
+
+# Two end screens drawn alike, at both sizes, as two minigames ship them, and one of a kind.
+PICTURES = {
+    'assets/images/minigames/flyer/end_game.png': picture(40, 30, 3),
+    'assets/images/minigames/flying/end_game.png': picture(40, 30, 3),
+    'assets/images/minigames/flyer/end_game@2x.png': picture(80, 60, 3),
+    'assets/images/minigames/flying/end_game@2x.png': picture(80, 60, 3),
+    'assets/images/minigames/third/end_game@2x.png': picture(80, 60, 3),
+    'assets/images/room/bed.png': picture(24, 50, 5),
+}
+
+# Stands in for pngquant: notes the picture it was given and takes its time before the real one
+# runs, so that jobs on the same picture would be at work together.
+SLOW_PNGQUANT = '''#!/bin/sh
+for picture; do :; done
+sha256sum "$picture" | cut -d' ' -f1 >> "$(dirname "$0")/shrunk.log"
+sleep 0.3
+exec REAL "$@"
+'''
+
+
+class Staging(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(tempfile.mkdtemp())
+        self.resources = self.folder / 'resources'
+        for name, data in PICTURES.items():
+            (self.resources / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.resources / name).write_bytes(data)
+        (self.resources / 'assets/layouts').mkdir(parents=True)
+        (self.resources / 'assets/layouts/room.json').write_text('{}')
+        self.cache = self.folder / 'cache'
+        self.site = self.folder / 'site'
+
+    def tearDown(self):
+        for path in sorted(self.folder.rglob('*'), reverse=True):
+            path.rmdir() if path.is_dir() else path.unlink()
+        self.folder.rmdir()
+
+    def stage(self):
+        stage_resources.stage(self.resources, self.folder / 'start', self.site, self.cache, jobs=8)
+
+    def assert_served_whole(self):
+        for name, data in PICTURES.items():
+            served = self.site / 'resources' / name
+            self.assertTrue(stage_resources.decodes_like(served, self.resources / name), name)
+        self.assertEqual([], [path.name for path in self.cache.iterdir() if 'draft' in path.name])
+
+    def test_pictures_with_the_same_bytes_are_shrunk_once_and_served_whole(self):
+        tools = self.folder / 'tools'
+        tools.mkdir()
+        fake = tools / 'pngquant'
+        fake.write_text(SLOW_PNGQUANT.replace('REAL', shutil.which('pngquant')))
+        fake.chmod(fake.stat().st_mode | stat.S_IEXEC)
+        path = os.environ['PATH']
+        os.environ['PATH'] = f'{tools}:{path}'
+        try:
+            self.stage()
+        finally:
+            os.environ['PATH'] = path
+        shrunk = (tools / 'shrunk.log').read_text().split()
+        self.assertEqual(sorted(set(shrunk)), sorted(shrunk))
+        self.assertEqual(3, len(shrunk))
+        self.assert_served_whole()
+        served = self.site / 'resources/assets/images/minigames'
+        self.assertEqual((served / 'flyer/end_game@2x.png').read_bytes(),
+                         (served / 'flying/end_game@2x.png').read_bytes())
+
+    def test_a_damaged_copy_in_the_cache_is_shrunk_again(self):
+        self.stage()
+        whole = {path: path.read_bytes() for path in self.cache.iterdir()}
+        damages = {
+            'empty': lambda data: b'',
+            'cut short': lambda data: data[:len(data) // 2],
+            'a changed byte': lambda data: data[:-40] + bytes([data[-40] ^ 0x40]) + data[-39:],
+            'no end': lambda data: data[:-12],
+            'another picture': lambda data: picture(80, 61, 3),
+        }
+        for damage, change in damages.items():
+            with self.subTest(damage=damage):
+                for path, data in whole.items():
+                    path.write_bytes(change(data))
+                self.stage()
+                self.assert_served_whole()
+                self.assertEqual(whole, {path: path.read_bytes() for path in self.cache.iterdir()})
+
+    def test_the_index_names_each_served_file_with_its_size_and_header(self):
+        self.stage()
+        index = json.loads((self.site / 'resources.json').read_text())
+        self.assertEqual(sorted(PICTURES), sorted(index))
+        for name, (size, head) in index.items():
+            served = (self.site / 'resources' / name).read_bytes()
+            self.assertEqual([len(served), served[:stage_resources.HEADER_LENGTH].hex()],
+                             [size, head])
+        self.assertTrue((self.folder / 'start/assets/layouts/room.json').exists())
+
+
+if __name__ == '__main__':
+    unittest.main()
