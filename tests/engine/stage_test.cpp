@@ -230,5 +230,32 @@ TEST_F(Dialogs, ATextFieldEditsWholeLettersAndReportsBeingLeftOnce) {
     EXPECT_FALSE(stage.keyboardArea());
 }
 
+TEST_F(Dialogs, BackspaceAndDeleteTakeAWholeLetterAsAReaderSeesIt) {
+    struct Case {
+        const char* typed;
+        int stepsBack;
+        Key key;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"Pierre🇫🇷", 0, Key::backspace, "Pierre"},
+        {"🇫🇷🇩🇪", 1, Key::del, "🇫🇷"},
+        {"Chef 👨‍🍳", 0, Key::backspace, "Chef "},
+        {"👋🏽ok", 2, Key::backspace, "ok"},
+        {"e\u0301t", 2, Key::del, "t"},
+        {"\u304b\u3099\u3042", 1, Key::backspace, "\u3042"},
+    };
+    const auto field = stage.newTextField(root, {200, 40}, 20);
+    field->moveTo({160, 100});
+    tap({160, 100});
+    for (const auto& [typed, stepsBack, key, left] : cases) {
+        field->setText("");
+        stage.type(typed);
+        for (int step = 0; step < stepsBack; ++step) stage.press(Key::left);
+        stage.press(key);
+        EXPECT_EQ(field->text(), left) << typed;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/native/letters.hpp"
 #include "engine/stage.hpp"
 
 namespace engine {
@@ -12,10 +13,6 @@ namespace {
 constexpr double kInset = 8;
 constexpr double kCaretWidth = 1.5;
 constexpr Duration kBlinkTime = 500ms;
-
-bool continuesLetter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
-}
 
 bool isControl(char32_t letter) {
     return letter < ' ' || letter == 0x7f;
@@ -92,10 +89,10 @@ void TextField::press(Key key) {
     switch (key) {
         case Key::enter: return leave(UserInput::Phase::submitted);
         case Key::escape: return leave(UserInput::Phase::ended);
-        case Key::backspace: return replace(letterBefore(caretAt_), caretAt_, "");
-        case Key::del: return replace(caretAt_, letterAfter(caretAt_), "");
-        case Key::left: caretAt_ = letterBefore(caretAt_); break;
-        case Key::right: caretAt_ = letterAfter(caretAt_); break;
+        case Key::backspace: return replace(letterBefore(text_, caretAt_), caretAt_, "");
+        case Key::del: return replace(caretAt_, letterAfter(text_, caretAt_), "");
+        case Key::left: caretAt_ = letterBefore(text_, caretAt_); break;
+        case Key::right: caretAt_ = letterAfter(text_, caretAt_); break;
         case Key::home: caretAt_ = 0; break;
         case Key::end: caretAt_ = text_.size(); break;
     }
@@ -105,18 +102,6 @@ void TextField::press(Key key) {
 void TextField::leave(UserInput::Phase phase) {
     stage_.setKeyboardFocus({});
     listeners().send(events::userInput, {phase});
-}
-
-std::size_t TextField::letterBefore(std::size_t byte) const {
-    while (byte > 0 && continuesLetter(text_[--byte])) {
-    }
-    return byte;
-}
-
-std::size_t TextField::letterAfter(std::size_t byte) const {
-    while (byte < text_.size() && continuesLetter(text_[++byte])) {
-    }
-    return byte;
 }
 
 void TextField::replace(std::size_t from, std::size_t to, std::string_view letters) {

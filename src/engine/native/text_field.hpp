@@ -49,8 +49,6 @@ public:
 
 private:
     std::string oneCleanLine(std::string_view letters) const;
-    std::size_t letterBefore(std::size_t byte) const;
-    std::size_t letterAfter(std::size_t byte) const;
     void replace(std::size_t from, std::size_t to, std::string_view letters);
     void redraw();
 
