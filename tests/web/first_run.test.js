@@ -6,7 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
-const {Phone, places, pictureFolder} = require('./harness');
+const {Phone, places, pictureFolder} = require('../../tools/browser/phone');
 
 // In the market, in fractions of the content area.
 const kMeals = [0.28, 0.38];

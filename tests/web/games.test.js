@@ -6,7 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
-const {Phone, places, pictureFolder, until, sleep} = require('./harness');
+const {Phone, places, pictureFolder, until, sleep} = require('../../tools/browser/phone');
 
 // In fractions of the content area.
 const kArcade = [0.5, 0.85];

@@ -10,7 +10,7 @@ const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {Phone, places, serve, until, root, site, pictureFolder, kLongWait} = require('./harness');
+const {Phone, places, serve, until, root, site, pictureFolder, kLongWait} = require('../../tools/browser/phone');
 
 // In the potions room, the button at the bottom left opens its shop; no other room sends this.
 const kPotionsButton = 'medicine_hit';

@@ -9,7 +9,7 @@ const assert = require('node:assert/strict');
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const {Phone, places, pictureFolder, root, until, sleep} = require('./harness');
+const {Phone, places, pictureFolder, root, until, sleep} = require('../../tools/browser/phone');
 
 const kRing = ['bedroom', 'potions', 'kitchen', 'bathroom', 'gameroom', 'mall', 'garden'];
 // Of 255, over the three colours. The pet breathes and blinks, and the two draw text alike but

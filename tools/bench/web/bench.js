@@ -1,20 +1,21 @@
-// Usage: node tools/bench/web/bench.js [RUNS]. Measures the browser version in build/web/ as a
-// phone from a cold cache (see measure.js), and a small screen's start beside it, and prints the
-// median of each figure over the runs (3 unless told) beside its most allowed.
-// tests/web/run.sh installs its driver.
+// Usage: tools/bench/web/run.sh [RUNS], which installs the shared browser driver and runs this.
+// Measures the browser version as a phone from a cold cache (see measure.js), and a small screen's
+// start beside it, and prints the median of each figure over the runs (3 unless told) beside its
+// most allowed.
 'use strict';
 
-const {screens} = require('../../../tests/web/harness');
+const {screens, site} = require('../../browser/phone');
+const gauges = require('../../browser/gauges');
 const measure = require('./measure');
 
 async function measurePhone() {
-  const phone = await measure.openPlayed(screens.phone);
+  const phone = await gauges.openPlayed(screens.phone, site);
   try {
-    const start = await measure.coldStart(phone);
-    const download = await measure.wholeDownload(phone);
-    const heap = await measure.tour(phone);
+    const start = await gauges.coldStart(phone);
+    const download = await gauges.wholeDownload(phone);
+    const heap = await gauges.tour(phone);
     const frame = await measure.gameRoomFrame(phone);
-    const changes = await measure.sceneChanges(phone);
+    const changes = await gauges.sceneChanges(phone);
     phone.check();
     return {...start, ...download, heap, frame, ...changes};
   } finally {
@@ -23,7 +24,7 @@ async function measurePhone() {
 }
 
 async function measureRun() {
-  return {...await measurePhone(), ...await measure.measureSmallScreen(screens.small)};
+  return {...await measurePhone(), ...await gauges.measureSmallScreen(screens.small, site)};
 }
 
 async function main() {

@@ -1,5 +1,6 @@
 // Plays the browser version as a phone would: a headless Chromium with a Pixel 7's screen, pixel
-// ratio and touch, or another of the `screens`, on the game served from 127.0.0.1. A test opens a `Phone`, touches the game at
+// ratio and touch, or another of the `screens`, on the game served from 127.0.0.1. The web tests
+// and the web bench both drive the game through it. Each opens a `Phone`, touches the game at
 // places given in fractions of the content area, reads the saved files from IndexedDB, and at the
 // end is told of any error the page showed or any request that left this machine.
 'use strict';
@@ -12,7 +13,9 @@ const readline = require('readline');
 const {chromium, devices} = require('playwright-core');
 
 const root = path.resolve(__dirname, '../..');
+// What `./play.sh --web` serves, and the same game with the bench's hooks built in.
 const site = path.join(root, 'build/web');
+const benchSite = path.join(root, 'build/web-bench');
 
 // Phones to play on: a Pixel 7 unless told, whose pixel ratio of 2.625 asks for the sharp copies
 // of the pictures, and a small one that draws at one pixel for each of the page's.
@@ -117,14 +120,15 @@ const places = {
 };
 
 class Phone {
-  // Opens the game in a browser of its own with an empty profile, on one of the `screens`. A
-  // phone `withoutWorker` fetches straight from the server, where a test's routes see it all.
+  // Opens the game in a browser of its own with an empty profile, on one of the `screens`, served
+  // from `site` (build/web unless told). A phone `withoutWorker` fetches straight from the server,
+  // where a test's routes see it all.
   static async open(options = {}) {
     const phone = new Phone();
     phone.screen = options.screen || screens.phone;
     phone.withoutWorker = Boolean(options.withoutWorker);
     phone.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-phone-'));
-    phone.server = await serve();
+    phone.server = await serve(options.site);
     phone.problems = [];
     phone.lines = [];
     await phone.launch();
@@ -357,8 +361,10 @@ class Phone {
   }
 }
 
-// Where the tests leave their pictures to be looked at.
+// Where the tests leave the pictures they took, to be looked at.
 const pictureFolder = path.join(root, 'build/web-test-pictures');
 fs.mkdirSync(pictureFolder, {recursive: true});
 
-module.exports = {Phone, places, screens, serve, until, sleep, root, site, pictureFolder, kLongWait};
+module.exports = {
+  Phone, places, screens, serve, until, sleep, root, site, benchSite, pictureFolder, kLongWait,
+};
