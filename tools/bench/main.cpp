@@ -7,6 +7,7 @@
 #include "bench/probes.hpp"
 #include "bench/table.hpp"
 #include "player/player.hpp"
+#include "player/temp_folder.hpp"
 
 namespace bench {
 namespace {
@@ -14,6 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kFloorPicture[] = "assets/images/deco_menu/Wallpaper Items/wallpaper8.png";
+// Debian's Pingus, started as its own launcher starts it, less the shell.
+constexpr char kPeer[] = "/usr/lib/games/pingus/pingus";
+constexpr char kPeerData[] = "/usr/share/games/pingus/data";
+constexpr int kPeerRuns = 7;
 
 /// Leaves the saves of someone who has seen the tutorial and has just closed the game.
 void playOnce(player::Player& player) {
@@ -22,9 +27,37 @@ void playOnce(player::Player& player) {
     player.quit();
 }
 
+/// Pingus at its menu and the game in its bedroom, each a program of its own seen on the display
+/// alike, turn by turn. The first turn of each fills the file caches and the peer's own folder, and
+/// does not count.
+void measurePeer(const fs::path& self, Readings& peer, Readings& game) {
+    if (!fs::exists(kPeer)) throw std::runtime_error("Pingus is missing: install packages.txt");
+    const fs::path sighting = self.parent_path() / "bench_sighting";
+    const player::TempFolder peerFolder;
+    Readings firstTurn;
+    for (int run = 0; run <= kPeerRuns; ++run) {
+        (run == 0 ? firstTurn : peer)
+            .take({sighting, kPeer, "--datadir", kPeerData, "--window", "--no-cfg-file",
+                   "--userdir", peerFolder.path()});
+        player::Player player;
+        playOnce(player);
+        (run == 0 ? firstTurn : game)
+            .take({sighting, self.parent_path() / "quillop", "--data-dir", player.folder.path(),
+                   "--window", "500x800", "--seed", "1"});
+    }
+}
+
+bool measureBesidePeer() {
+    Readings peer, game;
+    measurePeer(fs::read_symlink("/proc/self/exe"), peer, game);
+    return printPeerTable(peer, game);
+}
+
 bool measureEverything() {
     const fs::path self = fs::read_symlink("/proc/self/exe");
-    Readings floor, game;
+    Readings floor, peer, game;
+    fmt::print(stderr, "Measuring beside Pingus...\n");
+    measurePeer(self, peer, game);
     for (const Probe& probe : kProbes) {
         const std::string name(probe.name);
         fmt::print(stderr, "Measuring {}...\n", name);
@@ -39,7 +72,7 @@ bool measureEverything() {
             game.take({self, "--saves", player.folder.path(), "--probe", name});
         }
     }
-    return printTable(floor, game);
+    return printTable(floor, peer, game);
 }
 
 void measure(const Probe& probe, const fs::path& saves) {
@@ -54,18 +87,21 @@ void measure(const Probe& probe, const fs::path& saves) {
 
 int main(int argc, char** argv) {
     std::string probeName, saves;
+    bool besidePeerOnly = false;
     std::vector<std::string> probeNames;
     for (const bench::Probe& probe : bench::kProbes) probeNames.emplace_back(probe.name);
 
     CLI::App cli("Measures Quillop against its targets. It needs a display; xvfb-run will do.");
     cli.add_option("--probe", probeName, "Run only this measurement, and print all its readings")
         ->check(CLI::IsMember(probeNames));
+    cli.add_flag("--peer", besidePeerOnly, "Measure only beside Pingus, and print those rows");
     cli.add_option("--saves", saves, "The probe's data folder, in place of a new one");
     CLI11_PARSE(cli, argc, argv);
 
     // Sound is mixed on every machine, and heard on none.
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     try {
+        if (besidePeerOnly) return bench::measureBesidePeer() ? 0 : 1;
         if (probeName.empty()) return bench::measureEverything() ? 0 : 1;
         bench::measure(*std::ranges::find(bench::kProbes, probeName, &bench::Probe::name), saves);
     } catch (const std::exception& error) {

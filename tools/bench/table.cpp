@@ -32,6 +32,13 @@ Row againstFloor(std::string what, double floor, double measured, double factor,
             fmt::format("at most {} x", factor), measured <= factor * floor};
 }
 
+Row againstPeer(std::string what, double peer, double measured, std::string_view unit,
+                int decimals) {
+    return {std::move(what), fmt::format("Pingus: {:.{}f} {}", peer, decimals, unit),
+            fmt::format("{:.{}f} {} ({:.2f} x)", measured, decimals, unit, measured / peer),
+            "at most Pingus's", measured <= peer};
+}
+
 Row flatness(const Readings& game) {
     const double growth = game.median("memory after 1000") - game.median("memory after 100");
     return {"growth over the last 900 of them", "", fmt::format("{:+.1f} MiB", growth),
@@ -75,6 +82,16 @@ Row itemBar(const Readings& game) {
             fmt::format("linear (at most {} x)", kLinearGrowth), many <= kLinearGrowth * few};
 }
 
+// Both programs seen on the display alike, the game in its bedroom and Pingus at its menu.
+std::vector<Row> peerRows(const Readings& peer, const Readings& game) {
+    const auto row = [&](std::string what, const std::string& name, std::string_view unit,
+                         int decimals) {
+        return againstPeer(std::move(what), peer.median(name), game.median(name), unit, decimals);
+    };
+    return {row("launch to the first picture, seen on the display", "first picture seen", "ms", 0),
+            row("CPU left alone on the first screen", "cores left alone", "cores", 2)};
+}
+
 std::vector<Row> rowsOf(const Readings& floor, const Readings& game) {
     const auto memory = [&](std::string what, const std::string& name, double factor) {
         return againstFloor(std::move(what), floor.median("memory"), game.median(name), factor,
@@ -97,21 +114,32 @@ std::vector<Row> rowsOf(const Readings& floor, const Readings& game) {
             itemBar(game)};
 }
 
-}  // namespace
-
-bool printTable(const Readings& floor, const Readings& game) {
-    const std::vector<Row> rows = rowsOf(floor, game);
+bool printRows(const std::vector<Row>& rows) {
     fmt::print("| what | floor | measured | target | verdict |\n|---|---|---|---|---|\n");
     for (const Row& row : rows) {
         fmt::print("| {} | {} | {} | {} | {} |\n", row.what, row.floor, row.measured, row.target,
                    row.isMet ? "met" : "MISSED");
     }
+    return std::ranges::all_of(rows, &Row::isMet);
+}
+
+}  // namespace
+
+bool printPeerTable(const Readings& peer, const Readings& game) {
+    return printRows(peerRows(peer, game));
+}
+
+bool printTable(const Readings& floor, const Readings& peer, const Readings& game) {
+    std::vector<Row> rows = rowsOf(floor, game);
+    const std::vector<Row> besidePeer = peerRows(peer, game);
+    rows.insert(rows.begin() + 1, besidePeer.begin(), besidePeer.end());
+    const bool isMet = printRows(rows);
     const auto [name, raster] = highest(game, "raster of ");
     fmt::print(
         "\nAn opening is all our own work from the tap to the end of the slide. Apart from that,\n"
         "the rasteriser took {:.1f} ms for its slowest frame ({}).\n",
         raster, name);
-    return std::ranges::all_of(rows, &Row::isMet);
+    return isMet;
 }
 
 }  // namespace bench

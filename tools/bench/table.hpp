@@ -6,6 +6,8 @@
 namespace bench {
 
 /// Prints it in Markdown. True when every target is met.
-bool printTable(const Readings& floor, const Readings& game);
+bool printTable(const Readings& floor, const Readings& peer, const Readings& game);
+/// Only the rows beside Pingus.
+bool printPeerTable(const Readings& peer, const Readings& game);
 
 }  // namespace bench
