@@ -1,5 +1,6 @@
 // The browser's pace for a stage: one turn for each of the page's animation frames, which the
-// browser gives at the display's rate and holds back while the tab is hidden.
+// browser gives at the display's rate and holds back while the tab is hidden. The game rests while
+// the tab is hidden or a phone is held sideways.
 #pragma once
 
 #include <emscripten/html5.h>
@@ -28,10 +29,13 @@ public:
 private:
     static EM_BOOL onVisibilityChange(int type, const EmscriptenVisibilityChangeEvent* event,
                                       void* loop);
+    void followPage();
 
     engine::Stage& stage_;
     platform::StageDriver driver_;
     PageKeyboard keyboard_;
+    bool isHidden_ = false;
+    bool isResting_ = false;
 };
 
 }  // namespace web
