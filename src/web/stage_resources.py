@@ -30,7 +30,8 @@ from pathlib import Path
 # The pictures, fetched as they are shown, and the fallback fonts. Everything else is there from
 # the start.
 PICTURES = 'assets/images/'
-FALLBACK_FONTS = {'assets/fonts/Fallback.ttf', 'assets/fonts/Emoji.ttf'}
+FALLBACK_FONTS = {'assets/fonts/Fallback.ttf', 'assets/fonts/Emoji.ttf',
+                  'assets/fonts/Japanese.ttf'}
 # The icons that the page gives a home screen, which the game never shows.
 HOME_SCREEN = 'assets/images/web'
 # Enough of a PNG to tell its size.
@@ -54,7 +55,8 @@ def shrink_png(source: Path, target: Path) -> None:
     Recompressing a palette PNG gains less than one percent, for as much time again. The work is
     done in a draft of this call's own, and the target only appears once it is whole and decodes to
     the baked picture's size."""
-    handle, name = tempfile.mkstemp(prefix=target.stem + '.', suffix='.draft.png', dir=target.parent)
+    handle, name = tempfile.mkstemp(prefix=target.stem + '.', suffix='.draft.png',
+                                    dir=target.parent)
     os.close(handle)
     draft = Path(name)
     try:
@@ -73,7 +75,7 @@ def shrink_png(source: Path, target: Path) -> None:
         if draft.stat().st_size >= source.stat().st_size:
             shutil.copyfile(source, draft)
         if not decodes_like(draft, source):
-            raise RuntimeError(f'shrinking {source} gave a picture that does not decode to its size')
+            raise RuntimeError(f'shrinking {source} gave a picture not of its size, or damaged')
         os.replace(draft, target)
     finally:
         draft.unlink(missing_ok=True)

@@ -177,8 +177,9 @@ bool Typesetter::takeFontArrival() {
 
 // A letter that no font has is drawn as the fallback's empty box.
 Typeface* Typesetter::typefaceFor(char32_t letter, char32_t next, const std::string& font) {
-    const std::string_view inColour[] = {"Emoji", font, "Fallback"};
-    const std::string_view plain[] = {font, "Fallback", "Emoji"};
+    // The Japanese font last, as it is large and, in a browser, only fetched for a letter it has.
+    const std::string_view inColour[] = {"Emoji", font, "Fallback", "Japanese"};
+    const std::string_view plain[] = {font, "Fallback", "Emoji", "Japanese"};
     for (const std::string_view name : wantsColour(letter, next) ? inColour : plain) {
         if (Typeface& found = typeface(name); found.isLoaded() && found.has(letter)) return &found;
     }

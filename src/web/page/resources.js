@@ -13,6 +13,8 @@
   const kRetryAfter = 1000;
   // How long a file that the network did not bring rests before it is asked for again.
   const kAskAgainAfter = 5000;
+  // Fetched only for a letter that no other font has: it is large, and few players type one.
+  const kOnlyWhenAsked = new Set(['assets/fonts/Japanese.ttf']);
 
   const index = fetch('resources.json').then(function (response) {
     if (!response.ok) throw new Error('resources.json: ' + response.status);
@@ -109,7 +111,7 @@
 
   function fetchTheRest() {
     const queue = Array.from(away).filter(function (name) {
-      return isSharp || !name.includes('@2x.');
+      return !kOnlyWhenAsked.has(name) && (isSharp || !name.includes('@2x.'));
     }).sort(function (a, b) { return isPicture(a) - isPicture(b); });
     const next = function () {
       const name = queue.shift();

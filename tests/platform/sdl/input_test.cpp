@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/bare_stage.hpp"
+#include "engine/native/text_field.hpp"
+#include "platform/render/typesetter.hpp"
 
 namespace platform {
 namespace {
@@ -96,6 +98,55 @@ TEST_F(InputTest, TheWheelTurnsWhatIsUnderThePointer) {
     EXPECT_EQ(turns[0].notches, 1);
     EXPECT_EQ(turns[1].notches, 2);
     EXPECT_EQ(turns[2].notches, -0.5);
+}
+
+// An input method's letters come as SDL's editing events while composed, then as text once
+// committed, into a field that keeps only the letters its fonts can draw: the game's own fonts.
+TEST(InputMethodTest, ShowsTheLettersBeingComposedAndKeepsThemOnceCommitted) {
+    struct Case {
+        std::vector<const char*> composing;
+        const char* committed;
+    };
+    const Case cases[] = {
+        {{"k", "か", "かn", "かな"}, "かな"},
+        {{"に", "にほん", "日本"}, "日本"},
+        {{"カ", "カタ", "カタカナ"}, "カタカナ"},
+        {{"e", "é"}, "é"},
+    };
+    player::RecordingLog log;
+    DiskFiles files{player::builtResources(), "", log};
+    Typesetter fonts{files, log};
+    player::TempFolder folder;
+    player::HeadlessDevice machine{folder.path(), {.fonts = &fonts}};
+    Stage stage{machine.device, {320, 512}};
+    Window window = Window::offscreen();
+    Input input{window, stage};
+    const auto field = stage.newTextField(stage.root(), {200, 40}, 20);
+    stage.setKeyboardFocus(field);
+    const auto shown = [&] {
+        std::string text;
+        field->forEachDescendant([&](const Handle<Object>& object) {
+            if (const auto label = object.as<Text>()) text = label->text();
+        });
+        return text;
+    };
+    for (const auto& [composing, committed] : cases) {
+        field->setText("Mo");
+        for (const char* letters : composing) {
+            SDL_Event edit{.edit = {.type = SDL_TEXTEDITING}};
+            SDL_strlcpy(edit.edit.text, letters, sizeof(edit.edit.text));
+            edit.edit.length = static_cast<Sint32>(SDL_strlen(letters));
+            input.handle(edit);
+            EXPECT_EQ(shown(), std::string("Mo") + letters);
+        }
+        EXPECT_EQ(field->text(), "Mo") << "nothing is typed while it is composed";
+        SDL_Event text{.text = {.type = SDL_TEXTINPUT}};
+        SDL_strlcpy(text.text.text, committed, sizeof(text.text.text));
+        input.handle(text);
+        EXPECT_EQ(field->text(), std::string("Mo") + committed);
+        EXPECT_EQ(shown(), field->text());
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace

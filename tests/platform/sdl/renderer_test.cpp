@@ -323,7 +323,8 @@ TEST_F(RendererTest, SetsATextAgainOnceAFallbackFontOnItsWayArrives) {
 
 TEST_F(RendererTest, KnowsWhichLettersNoFontHas) {
     Fonts& fonts = renderer.fonts();
-    for (const char32_t letter : {U'é', U'Ж', U'ß', U'♥', U'€', U'🐣', U'\ufe0f', U'\u200d'}) {
+    for (const char32_t letter :
+         {U'é', U'Ж', U'ß', U'♥', U'€', U'🐣', U'\ufe0f', U'\u200d', U'か', U'カ', U'日'}) {
         EXPECT_TRUE(fonts.canDraw(letter, {.font = "Mecha"}))
             << std::hex << static_cast<std::uint32_t>(letter);
     }
