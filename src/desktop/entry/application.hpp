@@ -1,11 +1,11 @@
 // The game on the desktop, started and ready for its first frame.
 #pragma once
 
+#include "desktop/entry/main_loop.hpp"
 #include "desktop/entry/options.hpp"
 #include "desktop/sdl/machine.hpp"
 #include "desktop/system/folder_lock.hpp"
 #include "game/main/game.hpp"
-#include "platform/sdl/main_loop.hpp"
 
 namespace desktop {
 
@@ -14,7 +14,7 @@ public:
     /// Throws when the game cannot start. The launcher and log outlive it.
     Application(const Options& options, Launcher& launcher, engine::Log& log);
 
-    platform::MainLoop& loop() { return loop_; }
+    MainLoop& loop() { return loop_; }
     platform::Renderer& renderer() { return machine_.renderer(); }
     game::Game& game() { return game_; }
 
@@ -26,7 +26,7 @@ private:
     platform::Window window_;
     Machine machine_;
     game::Game game_;
-    platform::MainLoop loop_;
+    MainLoop loop_;
 };
 
 }  // namespace desktop

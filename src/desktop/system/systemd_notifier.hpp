@@ -6,7 +6,7 @@
 
 #include "desktop/system/launcher.hpp"
 #include "engine/device/device.hpp"
-#include "platform/worker.hpp"
+#include "platform/system/worker.hpp"
 
 namespace desktop {
 

@@ -1,4 +1,5 @@
-// The colours and fonts of what the engine draws itself: alerts and the text field.
+// The colours, fonts and pictures of what the engine draws itself: alerts, the text field and the
+// card that stands in for an advert.
 #pragma once
 
 #include <string>
@@ -15,6 +16,8 @@ struct Theme {
     Color otherButton = kWhite;
     std::string titleFont = "Arial";
     std::string bodyFont = "Arial";
+    /// The picture of a card's close button.
+    std::string closeButton;
 };
 
 }  // namespace engine

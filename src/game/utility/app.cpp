@@ -16,7 +16,8 @@ Theme houseTheme() {
             .acceptButton = palette::kGreen,
             .otherButton = palette::kOrange,
             .titleFont = "Mecha",
-            .bodyFont = "Arial"};
+            .bodyFont = "Arial",
+            .closeButton = "assets/images/ui/button_close.png"};
 }
 
 }  // namespace

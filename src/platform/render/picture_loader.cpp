@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/render/picture_file.hpp"
-#include "platform/threads.hpp"
+#include "platform/system/threads.hpp"
 
 namespace platform {
 namespace {

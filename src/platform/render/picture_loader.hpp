@@ -18,7 +18,7 @@
 #include "engine/device/files.hpp"
 #include "engine/device/log.hpp"
 #include "platform/render/sprite_cache.hpp"
-#include "platform/threads.hpp"
+#include "platform/system/threads.hpp"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/threads.hpp"
+#include "platform/system/threads.hpp"
 
 namespace platform {
 namespace {

@@ -7,14 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/sdl/pixel_size.hpp"
+
 namespace platform {
-
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelSize&) const = default;
-};
 
 /// The colours are premultiplied by the alpha, so filtering leaves no dark fringes.
 struct Pixel {

@@ -66,13 +66,6 @@ std::string keyOf(const engine::TextLook& look, Vec2 scale) {
 
 }  // namespace
 
-SDL_Rect letterbox(engine::Size content, PixelSize screen) {
-    const double scale = std::min(screen.width / content.width, screen.height / content.height);
-    const int width = std::max(1, static_cast<int>(std::lround(content.width * scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(content.height * scale)));
-    return {(screen.width - width) / 2, (screen.height - height) / 2, width, height};
-}
-
 Renderer::Renderer(Window& window, engine::Files& files, engine::Log& log)
     : window_(window),
       sprites_(window.renderer()),

@@ -9,12 +9,10 @@
 #include "platform/render/canvas.hpp"
 #include "platform/render/picture_loader.hpp"
 #include "platform/render/typesetter.hpp"
+#include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/window.hpp"
 
 namespace platform {
-
-/// The largest area of the content's shape that fits in the middle of the screen.
-SDL_Rect letterbox(engine::Size content, PixelSize screen);
 
 class Renderer {
 public:

@@ -11,7 +11,7 @@
 
 #include "engine/device/device.hpp"
 #include "platform/sdl/handles.hpp"
-#include "platform/worker.hpp"
+#include "platform/system/worker.hpp"
 
 namespace platform {
 

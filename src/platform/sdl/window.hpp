@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/core/time.hpp"
-#include "platform/render/pixels.hpp"
 #include "platform/sdl/handles.hpp"
+#include "platform/sdl/pixel_size.hpp"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "game/main/settings_file.hpp"
-#include "web/entry/places.hpp"
+#include "web/services/places.hpp"
 
 namespace web {
 

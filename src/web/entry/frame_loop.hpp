@@ -5,7 +5,7 @@
 
 #include <emscripten/html5.h>
 
-#include "platform/sdl/stage_driver.hpp"
+#include "platform/driver/stage_driver.hpp"
 #include "web/services/page_keyboard.hpp"
 
 namespace web {

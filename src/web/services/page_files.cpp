@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "web/entry/places.hpp"
+#include "web/services/places.hpp"
 
 namespace web {
 namespace {

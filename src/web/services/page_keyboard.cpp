@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/sdl/input.hpp"
+#include "platform/driver/input.hpp"
 
 namespace web {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/system/stand_ins/stand_in_ads.hpp"
 
-#include "platform/system/stand_ins/advert_views.hpp"
+#include "engine/native/advert_views.hpp"
 
 namespace platform {
 

@@ -1,6 +1,7 @@
-#include "platform/sdl/input.hpp"
+#include "platform/driver/input.hpp"
 
-#include "platform/render/renderer.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/sdl/letterbox.hpp"
 
 namespace platform {
 namespace {
@@ -122,11 +123,12 @@ void Input::paste() {
     if (const Owned<char, SDL_free> text{SDL_GetClipboardText()}) stage_.type(text.get());
 }
 
+SDL_Rect Input::contentArea() const {
+    return letterbox(stage_.size(), window_.size());
+}
+
 engine::Transform Input::view() const {
-    const engine::Size content = stage_.size();
-    const SDL_Rect area = letterbox(content, window_.size());
-    return engine::Transform::placing({1. * area.x, 1. * area.y}, 0,
-                                      {area.w / content.width, area.h / content.height});
+    return contentToWindow(stage_.size(), window_.size());
 }
 
 engine::Vec2 Input::contentPoint(int x, int y) const {

@@ -1,13 +1,14 @@
-#include "platform/sdl/main_loop.hpp"
+#include "desktop/entry/main_loop.hpp"
 
 #include <gmock/gmock.h>
 
 #include "engine/bare_stage.hpp"
 
-namespace platform {
+namespace desktop {
 namespace {
 
 using namespace engine;
+using namespace platform;
 
 class MainLoopTest : public BareStage {
 protected:
@@ -64,4 +65,4 @@ TEST_F(MainLoopTest, SuspendsWhileMinimisedAndBeforeQuitting) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace desktop

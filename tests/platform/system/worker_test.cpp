@@ -1,4 +1,4 @@
-#include "platform/worker.hpp"
+#include "platform/system/worker.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,7 @@
-#include "platform/system/stand_ins/advert_views.hpp"
+#include "engine/native/advert_views.hpp"
 
-namespace platform {
+namespace engine {
 namespace {
-
-using namespace engine;
 
 // In content units.
 constexpr double kMargin = 22;
@@ -33,7 +31,7 @@ Handle<Group> newAdvertCard(Stage& stage, Callback onClose) {
     const TextStyle body{.font = theme.bodyFont, .size = 15, .color = theme.ink};
     stage.newText(*card, "Your game is waiting.\nClose this card to play on.", body)->y = 26;
 
-    const auto close = stage.newImage(*card, "assets/images/ui/button_close.png", kCloseButton);
+    const auto close = stage.newImage(*card, theme.closeButton, kCloseButton);
     close->name = "close_advert";
     close->moveTo({sheet.width / 2 - 12, 12 - sheet.height / 2});
     close->onTap(std::move(onClose));
@@ -54,4 +52,4 @@ Handle<Group> newAdvertBanner(Stage& stage, BannerPosition position) {
     return banner;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -2,13 +2,14 @@
 // has changed.
 #pragma once
 
-#include "platform/sdl/stage_driver.hpp"
+#include "platform/driver/stage_driver.hpp"
 
-namespace platform {
+namespace desktop {
 
 class MainLoop {
 public:
-    MainLoop(Window& window, Renderer& renderer, MixerAudio& audio, engine::Stage& stage);
+    MainLoop(platform::Window& window, platform::Renderer& renderer, platform::MixerAudio& audio,
+             engine::Stage& stage);
 
     /// Draws a frame and waits until the next is due; while suspended, waits for one event.
     /// False once the player has quit, by when the stage is suspended.
@@ -19,14 +20,14 @@ public:
     engine::Duration takeSlowestFrame() { return driver_.takeSlowestFrame(); }
 
 private:
-    using Clock = StageDriver::Clock;
+    using Clock = platform::StageDriver::Clock;
 
     void waitForNextFrame();
     Clock::time_point nextFrameTime(bool hasInput) const;
 
-    Window& window_;
+    platform::Window& window_;
     engine::Stage& stage_;
-    StageDriver driver_;
+    platform::StageDriver driver_;
 };
 
-}  // namespace platform
+}  // namespace desktop

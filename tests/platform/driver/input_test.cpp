@@ -1,4 +1,4 @@
-#include "platform/sdl/input.hpp"
+#include "platform/driver/input.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include "platform/worker.hpp"
+#include "platform/system/worker.hpp"
 
-#include "platform/threads.hpp"
+#include "platform/system/threads.hpp"
 
 namespace platform {
 

@@ -1,10 +1,11 @@
-#include "platform/sdl/main_loop.hpp"
+#include "desktop/entry/main_loop.hpp"
 
-namespace platform {
+namespace desktop {
 
 using engine::Duration;
 
-MainLoop::MainLoop(Window& window, Renderer& renderer, MixerAudio& audio, engine::Stage& stage)
+MainLoop::MainLoop(platform::Window& window, platform::Renderer& renderer,
+                   platform::MixerAudio& audio, engine::Stage& stage)
     : window_(window), stage_(stage), driver_(window, renderer, audio, stage) {}
 
 bool MainLoop::turn() {
@@ -39,4 +40,4 @@ MainLoop::Clock::time_point MainLoop::nextFrameTime(bool hasInput) const {
     return driver_.stageTime() + period - stage_.scheduler.now() % period;
 }
 
-}  // namespace platform
+}  // namespace desktop

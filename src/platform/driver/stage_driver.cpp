@@ -1,4 +1,4 @@
-#include "platform/sdl/stage_driver.hpp"
+#include "platform/driver/stage_driver.hpp"
 
 namespace platform {
 
