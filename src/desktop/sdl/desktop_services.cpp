@@ -1,7 +1,5 @@
 #include "desktop/sdl/desktop_services.hpp"
 
-#include "platform/render/photograph.hpp"
-
 namespace desktop {
 
 bool DesktopServices::composeMail(const engine::Mail& mail) {
@@ -10,13 +8,8 @@ bool DesktopServices::composeMail(const engine::Mail& mail) {
 }
 
 bool DesktopServices::saveToAlbum(const engine::Frame& picture) {
-    const auto jpeg = platform::photograph(renderer_, picture);
+    const auto jpeg = photograph(picture);
     return jpeg && album_.add(*jpeg);
-}
-
-bool DesktopServices::savePicture(const engine::Frame& picture, std::string_view name) {
-    const auto jpeg = platform::photograph(renderer_, picture);
-    return jpeg && files_.write(name, *jpeg);
 }
 
 }  // namespace desktop

@@ -4,28 +4,20 @@
 
 namespace desktop {
 
+DesktopParts::DesktopParts(const platform::SharedParts<platform::DiskFiles>& shared,
+                           Launcher& launcher, const std::filesystem::path& dataFolder)
+    : notifier_(launcher, dataFolder, shared.log),
+      opener_(launcher, shared.log),
+      album_(albumFolder(), shared.clock, shared.log),
+      native_(shared.renderer, shared.files, opener_, album_) {}
+
 Machine::Machine(const MachineSetup& setup, platform::Window& window, Launcher& launcher,
                  engine::Log& log)
-    : random_(setup.seed),
-      files_(resourceFolder(), setup.dataFolder, log),
-      audio_(files_, log),
-      renderer_(window, files_, log),
-      notifier_(launcher, setup.dataFolder, log),
-      opener_(launcher, log),
-      album_(albumFolder(), clock_, log),
-      native_(renderer_, files_, opener_, album_),
-      networks_(log),
-      device_{.info = {setup.model, window.pixelSize().width, window.pixelSize().height},
-              .log = log,
-              .clock = clock_,
-              .random = random_,
-              .files = files_,
-              .fonts = renderer_.fonts(),
-              .audio = audio_,
-              .notifier = notifier_,
-              .native = native_,
-              .networks = networks_} {
-    const auto icon = files_.locate(engine::Folder::resources, "assets/images/icon.png");
+    : platform::Machine<platform::DiskFiles, DesktopParts>(
+          window, log, setup.model, setup.seed,
+          [&] { return platform::DiskFiles(resourceFolder(), setup.dataFolder, log); },
+          [&](const auto& shared) { return DesktopParts(shared, launcher, setup.dataFolder); }) {
+    const auto icon = files().locate(engine::Folder::resources, "assets/images/icon.png");
     window.setIcon(*icon);
 }
 

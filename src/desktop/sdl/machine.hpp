@@ -3,9 +3,7 @@
 
 #include "desktop/sdl/desktop_services.hpp"
 #include "desktop/system/systemd_notifier.hpp"
-#include "platform/sdl/mixer_audio.hpp"
-#include "platform/system/stand_ins/stand_in_networks.hpp"
-#include "platform/system/system_clock.hpp"
+#include "platform/driver/machine.hpp"
 
 namespace desktop {
 
@@ -15,28 +13,27 @@ struct MachineSetup {
     std::uint64_t seed = 0;
 };
 
-/// The window, launcher and log outlive it.
-class Machine {
+/// The desktop's own services beside the shared ones. The launcher outlives them.
+class DesktopParts {
 public:
-    Machine(const MachineSetup& setup, platform::Window& window, Launcher& launcher,
-            engine::Log& log);
+    DesktopParts(const platform::SharedParts<platform::DiskFiles>& shared, Launcher& launcher,
+                 const std::filesystem::path& dataFolder);
 
-    engine::Device& device() { return device_; }
-    platform::Renderer& renderer() { return renderer_; }
-    platform::MixerAudio& audio() { return audio_; }
+    engine::Notifier& notifier() { return notifier_; }
+    engine::NativeServices& native() { return native_; }
 
 private:
-    platform::SystemClock clock_;
-    engine::SeededRandom random_;
-    platform::DiskFiles files_;
-    platform::MixerAudio audio_;
-    platform::Renderer renderer_;
     SystemdNotifier notifier_;
     Opener opener_;
     Album album_;
     DesktopServices native_;
-    platform::StandInNetworks networks_;
-    engine::Device device_;
+};
+
+/// The window, launcher and log outlive it.
+class Machine : public platform::Machine<platform::DiskFiles, DesktopParts> {
+public:
+    Machine(const MachineSetup& setup, platform::Window& window, Launcher& launcher,
+            engine::Log& log);
 };
 
 }  // namespace desktop

@@ -17,4 +17,9 @@ std::optional<std::string> photograph(Renderer& renderer, const engine::Frame& p
     return encodePicture(renderer.capture(picture, size), PictureFormat::jpeg);
 }
 
+bool PhotoServices::savePicture(const engine::Frame& picture, std::string_view name) {
+    const auto jpeg = photograph(picture);
+    return jpeg && files_.write(name, *jpeg);
+}
+
 }  // namespace platform

@@ -1,34 +1,35 @@
 // Every service of a browser's page, put together as the engine's device.
 #pragma once
 
-#include "platform/sdl/mixer_audio.hpp"
-#include "platform/system/stand_ins/stand_in_networks.hpp"
-#include "platform/system/system_clock.hpp"
+#include "platform/driver/machine.hpp"
 #include "web/services/page_files.hpp"
 #include "web/services/page_notifier.hpp"
 #include "web/services/page_services.hpp"
 
 namespace web {
 
-/// The window and log outlive it.
-class PageMachine {
+/// The page's own services beside the shared ones.
+class PageParts {
 public:
-    PageMachine(platform::Window& window, engine::Log& log, std::uint64_t seed);
+    explicit PageParts(const platform::SharedParts<PageFiles>& shared)
+        : notifier_(shared.clock, shared.log),
+          native_(shared.renderer, shared.files, shared.clock, shared.log) {}
 
-    engine::Device& device() { return device_; }
-    platform::Renderer& renderer() { return renderer_; }
-    platform::MixerAudio& audio() { return audio_; }
+    engine::Notifier& notifier() { return notifier_; }
+    engine::NativeServices& native() { return native_; }
 
 private:
-    platform::SystemClock clock_;
-    engine::SeededRandom random_;
-    PageFiles files_;
-    platform::MixerAudio audio_;
-    platform::Renderer renderer_;
     PageNotifier notifier_;
     PageServices native_;
-    platform::StandInNetworks networks_;
-    engine::Device device_;
+};
+
+/// The window and log outlive it.
+class PageMachine : public platform::Machine<PageFiles, PageParts> {
+public:
+    PageMachine(platform::Window& window, engine::Log& log, std::uint64_t seed)
+        : platform::Machine<PageFiles, PageParts>(
+              window, log, "browser", seed, [&] { return PageFiles(log); },
+              [](const auto& shared) { return PageParts(shared); }) {}
 };
 
 }  // namespace web

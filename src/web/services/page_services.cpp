@@ -3,8 +3,6 @@
 #include <emscripten.h>
 #include <fmt/chrono.h>
 
-#include "platform/render/photograph.hpp"
-
 namespace web {
 namespace {
 
@@ -41,17 +39,12 @@ bool PageServices::composeMail(const engine::Mail& mail) {
 }
 
 bool PageServices::saveToAlbum(const engine::Frame& picture) {
-    const auto jpeg = platform::photograph(renderer_, picture);
+    const auto jpeg = photograph(picture);
     if (!jpeg) return false;
     // Named as the desktop's album names its photos.
     const auto name = fmt::format("Quillop {:%Y-%m-%d %H.%M.%S}.jpg", fmt::localtime(clock_.now()));
     sharePhoto(jpeg->data(), jpeg->size(), name.c_str());
     return true;
-}
-
-bool PageServices::savePicture(const engine::Frame& picture, std::string_view name) {
-    const auto jpeg = platform::photograph(renderer_, picture);
-    return jpeg && files_.write(name, *jpeg);
 }
 
 }  // namespace web

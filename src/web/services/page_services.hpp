@@ -3,25 +3,23 @@
 // links open in a new tab.
 #pragma once
 
-#include "platform/render/renderer.hpp"
+#include "platform/render/photograph.hpp"
 
 namespace web {
 
-class PageServices : public engine::NativeServices {
+class PageServices : public platform::PhotoServices {
 public:
     PageServices(platform::Renderer& renderer, engine::Files& files, engine::Clock& clock,
                  engine::Log& log)
-        : renderer_(renderer), files_(files), clock_(clock), log_(log) {}
+        : PhotoServices(renderer, files), files_(files), clock_(clock), log_(log) {}
 
     void openUrl(std::string_view url) override;
     /// True once the page has the mail; a share sheet or the mail link takes it from there.
     bool composeMail(const engine::Mail& mail) override;
     /// True once the page has the photo; the player may still close the share sheet.
     bool saveToAlbum(const engine::Frame& picture) override;
-    bool savePicture(const engine::Frame& picture, std::string_view name) override;
 
 private:
-    platform::Renderer& renderer_;
     engine::Files& files_;
     engine::Clock& clock_;
     engine::Log& log_;
