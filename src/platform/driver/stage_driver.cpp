@@ -20,7 +20,7 @@ void StageDriver::draw() {
         renderer_.present(frame);
         shown_ = std::move(frame);
     } else {
-        renderer_.readAhead();
+        renderer_.decodeUpcoming();
     }
     if (!frameStart_) return;
     const auto took = std::chrono::floor<Duration>(Clock::now() - *frameStart_);

@@ -34,7 +34,7 @@ Pixels pixelsOf(SDL_Surface& surface) {
 }
 
 std::optional<PixelSize> pngSize(std::string_view bytes) {
-    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    if (bytes.size() < kPngHeaderLength || bytes.substr(12, 4) != "IHDR") return std::nullopt;
     Uint32 sides[2];
     std::memcpy(sides, bytes.data() + 16, sizeof sides);
     return PixelSize{static_cast<int>(SDL_SwapBE32(sides[0])),

@@ -40,9 +40,6 @@ std::string keyOf(const PictureRequest& request) {
     return key;
 }
 
-// Enough of a PNG file to tell its size.
-constexpr std::size_t kHeaderLength = 24;
-
 bool isTooCoarse(std::string_view header, const PictureRequest& request) {
     const auto size = pngSize(header);
     if (!size) return false;
@@ -134,7 +131,7 @@ void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
     if (!jobs.empty()) {
         {
             const std::scoped_lock lock(mutex_);
-            urgent_.insert(urgent_.end(), jobs.begin(), jobs.end());
+            shownNow_.insert(shownNow_.end(), jobs.begin(), jobs.end());
         }
         wake_.notify_all();
         finish(jobs);
@@ -146,13 +143,10 @@ void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
 
     if (!pace_.hasThreads) {
         for (auto& [request, key] : unseen(upcoming)) {
-            later_.push_back(std::make_shared<Job>(Job{.file = std::string(request.file),
-                                                       .source = request.source,
-                                                       .shownSize = request.shownSize,
-                                                       .key = std::move(key)}));
+            upcomingUnread_.push_back(newJob(request, std::move(key)));
         }
         // A frame that decoded what it shows has had its time.
-        if (jobs.empty()) readAhead();
+        if (jobs.empty()) decodeUpcoming();
         return;
     }
     // Decoding ahead needs a thread to do it.
@@ -164,7 +158,7 @@ void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
     if (ahead.empty()) return;
     {
         const std::scoped_lock lock(mutex_);
-        ahead_.insert(ahead_.end(), ahead.begin(), ahead.end());
+        upcoming_.insert(upcoming_.end(), ahead.begin(), ahead.end());
     }
     wake_.notify_all();
 }
@@ -174,24 +168,24 @@ std::vector<std::pair<PictureRequest, std::string>> PictureLoader::unseen(
     std::vector<std::pair<PictureRequest, std::string>> found;
     for (const PictureRequest& request : upcoming) {
         std::string key = keyOf(request);
-        if (started_.contains(key) || readAhead_.contains(key) || cache_.find(key)) continue;
-        readAhead_.insert(key);
+        if (started_.contains(key) || takenAhead_.contains(key) || cache_.find(key)) continue;
+        takenAhead_.insert(key);
         found.emplace_back(request, std::move(key));
     }
     return found;
 }
 
-void PictureLoader::readAhead() {
+void PictureLoader::decodeUpcoming() {
     const auto start = std::chrono::steady_clock::now();
-    while (!later_.empty()) {
-        const SharedJob job = std::move(later_.front());
-        later_.pop_front();
+    while (!upcomingUnread_.empty()) {
+        const SharedJob job = std::move(upcomingUnread_.front());
+        upcomingUnread_.pop_front();
         // A frame that showed it has decoded it already. One whose file is still on its way waits
         // until it is seen again after it has come: fetching it here would hold up a first screen
         // that waits for the pictures it asked for.
         if (cache_.find(job->key)) continue;
         if (isAway(job->file)) {
-            readAhead_.erase(job->key);
+            takenAhead_.erase(job->key);
             continue;
         }
         fill(*job);
@@ -219,13 +213,7 @@ PictureLoader::SharedJob PictureLoader::firstWaiting(std::deque<SharedJob>& queu
 
 void PictureLoader::finish(const std::vector<SharedJob>& jobs) {
     std::unique_lock lock(mutex_);
-    while (SharedJob job = firstWaiting(urgent_)) {
-        job->state = Job::State::running;
-        lock.unlock();
-        job->decode();
-        lock.lock();
-        job->state = Job::State::done;
-    }
+    while (SharedJob job = firstWaiting(shownNow_)) run(*job, lock);
     done_.wait(lock, [&] {
         return std::all_of(jobs.begin(), jobs.end(),
                            [](const SharedJob& job) { return job->state == Job::State::done; });
@@ -235,16 +223,13 @@ void PictureLoader::finish(const std::vector<SharedJob>& jobs) {
 void PictureLoader::work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return isStopping_ || !urgent_.empty() || !ahead_.empty(); });
+        wake_.wait(lock,
+                   [this] { return isStopping_ || !shownNow_.empty() || !upcoming_.empty(); });
         if (isStopping_) return;
-        SharedJob job = firstWaiting(urgent_);
-        if (!job) job = firstWaiting(ahead_);
+        SharedJob job = firstWaiting(shownNow_);
+        if (!job) job = firstWaiting(upcoming_);
         if (!job) continue;
-        job->state = Job::State::running;
-        lock.unlock();
-        job->decode();
-        lock.lock();
-        job->state = Job::State::done;
+        run(*job, lock);
         done_.notify_all();
     }
 }
@@ -263,12 +248,23 @@ void PictureLoader::keepFinished() {
     }
 }
 
-PictureLoader::SharedJob PictureLoader::read(const PictureRequest& request,
-                                             const std::string& key) {
-    auto job = std::make_shared<Job>(Job{.file = std::string(request.file),
-                                         .source = request.source,
-                                         .shownSize = request.shownSize,
-                                         .key = key});
+void PictureLoader::run(Job& job, std::unique_lock<std::mutex>& lock) {
+    job.state = Job::State::running;
+    lock.unlock();
+    job.decode();
+    lock.lock();
+    job.state = Job::State::done;
+}
+
+PictureLoader::SharedJob PictureLoader::newJob(const PictureRequest& request, std::string key) {
+    return std::make_shared<Job>(Job{.file = std::string(request.file),
+                                     .source = request.source,
+                                     .shownSize = request.shownSize,
+                                     .key = std::move(key)});
+}
+
+PictureLoader::SharedJob PictureLoader::read(const PictureRequest& request, std::string key) {
+    SharedJob job = newJob(request, std::move(key));
     fill(*job);
     return job;
 }
@@ -277,7 +273,7 @@ void PictureLoader::fill(Job& job) {
     // The header alone tells whether the double-size copy is wanted, so that only one of the two
     // files is fetched where they come over a network.
     const auto resources = engine::Folder::resources;
-    const auto header = files_.readStart(resources, job.file, kHeaderLength).value_or("");
+    const auto header = files_.readStart(resources, job.file, kPngHeaderLength).value_or("");
     if (isTooCoarse(header, {job.file, job.source, job.shownSize})) {
         const std::string finer = doubleSizeName(job.file);
         if (auto bytes = files_.read(resources, finer)) {
@@ -302,7 +298,7 @@ bool PictureLoader::isAway(const std::string& file) {
 SharedSprite PictureLoader::keep(const Job& job) {
     // Asked for again on a later frame, and decoded ahead again if it is still upcoming then.
     if (job.isArriving) {
-        readAhead_.erase(job.key);
+        takenAhead_.erase(job.key);
         return nullptr;
     }
     if (!job.result && reported_.emplace(job.file).second) {

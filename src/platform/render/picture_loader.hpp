@@ -52,7 +52,7 @@ public:
                  const std::vector<PictureRequest>& upcoming = {});
     /// Without threads: decodes one of the upcoming pictures, and more while the budget lasts.
     /// For a frame that has nothing else to decode. With threads it does nothing.
-    void readAhead();
+    void decodeUpcoming();
     /// A picture that cannot be read gives an empty sprite, and is logged the first time. One
     /// whose file is still on its way gives null, is not logged, and is read again when asked for.
     SharedSprite load(const PictureRequest& request);
@@ -61,7 +61,9 @@ private:
     struct Job;
     using SharedJob = std::shared_ptr<Job>;
 
-    SharedJob read(const PictureRequest& request, const std::string& key);
+    static SharedJob newJob(const PictureRequest& request, std::string key);
+    /// A new job with its file read.
+    SharedJob read(const PictureRequest& request, std::string key);
     /// Reads the file that the job is for.
     void fill(Job& job);
     /// Whether the file, or its double-size copy, is still on its way.
@@ -78,6 +80,8 @@ private:
     static SharedJob firstWaiting(std::deque<SharedJob>& queue);
     /// Runs or waits for each of them.
     void finish(const std::vector<SharedJob>& jobs);
+    /// Decodes a waiting job with the mutex let go meanwhile.
+    static void run(Job& job, std::unique_lock<std::mutex>& lock);
 
     SpriteCache& cache_;
     engine::Files& files_;
@@ -86,17 +90,20 @@ private:
     std::set<std::string> reported_;
     /// By key, those not yet in the cache.
     std::map<std::string, SharedJob> started_;
-    /// Keys decoded ahead once, so that a picture the cache drops is not decoded ahead again.
-    std::set<std::string> readAhead_;
+    /// The keys of the upcoming pictures taken on for decoding ahead, so that a picture that the
+    /// cache drops is not decoded ahead again.
+    std::set<std::string> takenAhead_;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
-    std::deque<SharedJob> urgent_;
-    std::deque<SharedJob> ahead_;
+    /// For the threads: the pictures that the frame being made shows, first.
+    std::deque<SharedJob> shownNow_;
+    /// For the threads: the upcoming pictures, read and waiting to be decoded.
+    std::deque<SharedJob> upcoming_;
     bool isStopping_ = false;
-    /// Without threads: the upcoming pictures, to be read and decoded on later frames.
-    std::deque<SharedJob> later_;
+    /// Without threads: the upcoming pictures, not yet read, for frames that decode nothing else.
+    std::deque<SharedJob> upcomingUnread_;
     /// SDL's own threads, which free what SDL keeps for each thread, such as its last error.
     std::vector<SDL_Thread*> workers_;
 };

@@ -24,7 +24,7 @@ public:
     void prepare(const engine::Frame& frame);
     /// For a frame whose picture has not changed: where the build has no threads, uses its time
     /// to decode some of the pictures that the last frames may soon show.
-    void readAhead() { pictures_.readAhead(); }
+    void decodeUpcoming() { pictures_.decodeUpcoming(); }
     /// Shows the frame in the window, letterboxed.
     void present(const engine::Frame& frame);
     /// The frame stretched to this size. The window is left as it is.

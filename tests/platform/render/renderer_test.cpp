@@ -191,15 +191,15 @@ TEST_F(RendererTest, WithoutThreadsReadsAheadOnFramesThatDecodeNothingElse) {
     EXPECT_EQ(files.reads.size(), 1u);
     loader.prepare({shown}, upcoming);
     EXPECT_EQ(files.reads.size(), 2u);
-    loader.readAhead();
-    loader.readAhead();
+    loader.decodeUpcoming();
+    loader.decodeUpcoming();
     EXPECT_EQ(files.reads.size(), 4u);
     EXPECT_FALSE(files.reads.contains("far.png"));
     for (const PictureRequest& request : std::span(upcoming).subspan(1)) {
         ASSERT_NE(loader.load(request), nullptr);
         EXPECT_EQ(files.reads[std::string(request.file)], 1) << request.file;
     }
-    loader.readAhead();
+    loader.decodeUpcoming();
     EXPECT_EQ(files.reads.size(), 4u);
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
