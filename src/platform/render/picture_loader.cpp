@@ -71,6 +71,9 @@ struct PictureLoader::Job {
     engine::Size shownSize;
     std::string key;
     std::string bytes;
+    /// The length of the file, which stands for the work of decoding it. Unlike the bytes, it
+    /// stays after the decoding.
+    std::size_t length = 0;
     int density = 1;
     /// The file is on its way: nothing to decode yet, and nothing to remember.
     bool isArriving = false;
@@ -129,9 +132,13 @@ void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
         jobs.push_back(job);
     }
     if (!jobs.empty()) {
+        // The largest first, so that the frame does not wait for a large one begun last.
+        std::vector<SharedJob> largestFirst = jobs;
+        std::ranges::stable_sort(largestFirst, std::ranges::greater{},
+                                 [](const SharedJob& job) { return job->length; });
         {
             const std::scoped_lock lock(mutex_);
-            shownNow_.insert(shownNow_.end(), jobs.begin(), jobs.end());
+            shownNow_.insert(shownNow_.end(), largestFirst.begin(), largestFirst.end());
         }
         wake_.notify_all();
         finish(jobs);
@@ -278,6 +285,7 @@ void PictureLoader::fill(Job& job) {
         const std::string finer = doubleSizeName(job.file);
         if (auto bytes = files_.read(resources, finer)) {
             job.bytes = std::move(*bytes);
+            job.length = job.bytes.size();
             job.density = 2;
             return;
         }
@@ -285,6 +293,7 @@ void PictureLoader::fill(Job& job) {
     }
     if (auto bytes = files_.read(resources, job.file)) {
         job.bytes = std::move(*bytes);
+        job.length = job.bytes.size();
     } else {
         job.isArriving = files_.isArriving(resources, job.file);
     }
