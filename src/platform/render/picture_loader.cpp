@@ -134,8 +134,9 @@ void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
     if (!jobs.empty()) {
         // The largest first, so that the frame does not wait for a large one begun last.
         std::vector<SharedJob> largestFirst = jobs;
-        std::ranges::stable_sort(largestFirst, std::ranges::greater{},
-                                 [](const SharedJob& job) { return job->length; });
+        std::stable_sort(
+            largestFirst.begin(), largestFirst.end(),
+            [](const SharedJob& a, const SharedJob& b) { return a->length > b->length; });
         {
             const std::scoped_lock lock(mutex_);
             shownNow_.insert(shownNow_.end(), largestFirst.begin(), largestFirst.end());
