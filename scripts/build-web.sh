@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 scripts/install-packages.sh
 scripts/build.sh release resources
 scripts/web-libs.sh >/dev/null
-export NODE_PATH=/usr/share/nodejs
-[ -f build/web-obj/build.ninja ] || emcmake cmake --preset web
+. scripts/emscripten.sh
+scripts/configure.sh web build/web-obj '. scripts/emscripten.sh && emscripten_identity' emcmake
 cmake --build --preset web --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -4,5 +4,5 @@ set -eu
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh
-[ -f "build/$1/build.ninja" ] || cmake --preset "$1"
+scripts/configure.sh "$1" "build/$1" '"${CXX:-c++}" --version && "${CC:-cc}" --version'
 cmake --build --preset "$1" --target "${2:-all}" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

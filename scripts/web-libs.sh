@@ -3,16 +3,24 @@
 # WebAssembly, from Debian's own source packages of the versions that the desktop build uses.
 # The system's apt sources and state are left alone: apt reads a private copy of the source
 # list and keeps its lists in FOLDER. A second run reuses what the first one built, and builds
-# again a library whose source or options changed, and those built on it.
+# again a library whose source, options or compiler changed, and those built on it. Two runs on
+# one FOLDER take turns.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out=$(realpath -m "${1:-build/web-libs}")
 prefix=$out/prefix
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+. scripts/emscripten.sh
+compiler=$(emscripten_identity)
 
-# emcc finds its JavaScript dependencies only through NODE_PATH.
-export NODE_PATH=/usr/share/nodejs
+# A second run would unpack and build into the same folders as the first: it waits for it.
+mkdir -p "$out"
+exec 9>"$out/.lock"
+flock -n 9 || {
+    echo "Another build is using $out: waiting for it" >&2
+    flock 9
+}
 
 # Runs apt-get or apt-cache on the private source list.
 apt_private() {
@@ -82,14 +90,15 @@ fetch() {
     echo "$folder"
 }
 
-# What a library is built from: its source, how, and what the libraries that it needs were
-# built from, as one checksum.
+# What a library is built from: its source, how, by which compiler, and what the libraries that it
+# needs were built from, as one checksum.
 recipe() {
     tree=$1
     needs=$2
     shift 2
     {
         basename "$tree"
+        echo "$compiler"
         printf '%s\n' "$@"
         for need in $needs; do cat "$prefix/.built-$need"; done
     } | md5sum | cut -d' ' -f1
@@ -133,10 +142,6 @@ build_zlib() {
     echo "$made" >"$stamp"
 }
 
-command -v emcmake >/dev/null || {
-    echo "emscripten is missing: run scripts/install-packages.sh" >&2
-    exit 1
-}
 mkdir -p "$prefix"
 
 # Sources first, one after the other, as they share apt's private lists.
