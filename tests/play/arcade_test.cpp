@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "game/utility/arcade_collision.hpp"
+#include "game/minigames/arcade/arcade_collision.hpp"
 #include "play/play_test.hpp"
 #include "player/arcade_bots.hpp"
 

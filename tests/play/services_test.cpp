@@ -254,7 +254,8 @@ TEST_F(UnstartedServices, TheAdvertSceneWaitsForChartboostOnlyOutsideTestMode) {
     enterAdvertScene();
     EXPECT_EQ(scene(), "scene_kitchen");
 
-    app()._testMode = false;
+    settings._testMode = false;
+    restart();
     ChartboostSystem chartboost(app());
     chartboost.initialize();
     enterAdvertScene();

@@ -7,7 +7,7 @@ namespace game::adWaterfall {
 void Admob::initialize(const std::string& INT_ID, const std::string& BANNER_ID) {
     INT_ID_ = INT_ID;
     BANNER_ID_ = BANNER_ID;
-    app().ADS_INITIALIZED = true;
+    app().noteAdsStarted();
     if (hasInt() || hasBanner()) startNetwork("admob", hasInt() ? INT_ID : BANNER_ID);
 }
 

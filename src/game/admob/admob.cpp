@@ -21,7 +21,7 @@ std::string interstitialId(const Settings& settings) {
 void Admob::initialize() {
     interstitials_ = startService(interstitialId(app().settings));
     banners_ = startService(app().settings.ADMOB_BANNER_ID);
-    app().ADS_INITIALIZED = true;
+    app().noteAdsStarted();
 
     listen(events::showInterstitial, &Admob::showInterstitial);
     listen(events::showBannerAd, [this] {

@@ -12,7 +12,7 @@ void ChartboostSystem::initialize(bool analyticsOnly) {
                   .should = [](SessionAdNetwork::Question) { return true; },
                   .listener = std::bind_front(&ChartboostSystem::hear, this)});
     network_->startSession();
-    app().ADS_INITIALIZED = true;
+    app().noteAdsStarted();
 
     if (!analyticsOnly) listen(events::showInterstitial, [this] { network_->showInterstitial(); });
     listen(events::trackAnalyticsEvent,

@@ -1,4 +1,5 @@
-// Links and service ids, which differ from one release to the next. All ship empty.
+// Links, service ids and the adverts' manner, which differ from one release to the next. The links
+// and ids all ship empty.
 #pragma once
 
 #include <string>
@@ -27,6 +28,10 @@ struct Settings {
     std::string CHARTBOOST_APP_SIGNATURE;
     std::string IADS_APP_ID;
     std::string FACEBOOK_APP_ID;
+
+    /// Adverts never hold the game up: the advert scene goes on without waiting for its advert to
+    /// be closed. A release whose networks show real adverts turns it off.
+    bool _testMode = true;
 };
 
 }  // namespace game

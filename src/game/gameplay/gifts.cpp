@@ -232,7 +232,7 @@ void Gifts::awardCoins() {
 void Gifts::award(const RoomInfo& room, const InventoryEntry& unit) {
     saves().changeSceneData(room.key, [&](SceneData& scene) { scene.inventory.push_back(unit); });
     showAlert({"Item!", fmt::format("You've been awarded {}!", unit.display_name), {"Okay!"}});
-    if (app()._currentScene == room.scene) send(events::gift_item, unit);
+    if (app().currentSceneName() == room.scene) send(events::gift_item, unit);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ void Iads::initialize() {
     };
     network_ = app().device.networks.startAds(
         stage(), {.network = "iads", .appId = app().settings.IADS_APP_ID, .listener = trace});
-    app().ADS_INITIALIZED = true;
+    app().noteAdsStarted();
 
     listen(events::showInterstitial, [this] { network_->showInterstitial(); });
     listen(events::showBannerAd, [this] { network_->showBanner(BannerPosition::top); });

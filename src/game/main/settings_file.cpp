@@ -11,7 +11,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WaterfallEntry, adType, INT_ID, 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settings, MORE_GAMES_LINK, DEMO_BUTTON_LINK,
                                                 STORE_LINK, WATERFALL_ORDER, ADMOB_BANNER_ID,
                                                 CHARTBOOST_APP_ID, CHARTBOOST_APP_SIGNATURE,
-                                                IADS_APP_ID, FACEBOOK_APP_ID)
+                                                IADS_APP_ID, FACEBOOK_APP_ID, _testMode)
 
 Settings readSettings(const std::filesystem::path& file) {
     const auto complaint = [&](std::string_view fault) {

@@ -6,10 +6,10 @@
 #include "game/minigames/arcade/asteroids.hpp"
 #include "game/minigames/arcade/breakout.hpp"
 #include "game/minigames/arcade/space_aliens.hpp"
-#include "game/minigames/endless_flyer.hpp"
-#include "game/minigames/flappy_flyer.hpp"
+#include "game/minigames/endlessflyer/endless_flyer.hpp"
+#include "game/minigames/flappyflyer/flappy_flyer.hpp"
 #include "game/minigames/matching.hpp"
-#include "game/minigames/whackamole.hpp"
+#include "game/minigames/whackamole/whackamole.hpp"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@ namespace game {
 void SceneAdvert::enter() {
     listen(events::closedInterstitial, &SceneAdvert::goOn);
     send(events::showInterstitial);
-    if (app()._testMode || app().device.info.isSimulator || !app().ADS_INITIALIZED) goOn();
+    if (app().settings._testMode || app().device.info.isSimulator || !app().adsStarted()) goOn();
 }
 
 void SceneAdvert::goOn() {

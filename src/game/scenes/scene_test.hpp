@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/gameplay/part_switcher.hpp"
-#include "game/minigames/whackamole.hpp"
+#include "game/minigames/whackamole/whackamole.hpp"
 #include "game/utility/listener_list.hpp"
 
 namespace game {

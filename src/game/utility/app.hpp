@@ -40,15 +40,18 @@ public:
     PanelLock panelLock;
     const std::unique_ptr<OptionButtonForge> optionButtonForge;
 
-    /// The name last given to `changeScene`.
-    std::string _currentScene;
     /// Dims the whole screen while the bedroom's light is off.
     Handle<Rect> blackScreen;
-    bool ADS_INITIALIZED = false;
-    /// The advert scene does not wait for its advert.
-    bool _testMode = true;
+
+    /// The name last given to `changeScene`, such as "scene_bedroom".
+    const std::string& currentSceneName() const { return _currentScene; }
+    /// Said by an advert module once its network has started.
+    void noteAdsStarted() { ADS_INITIALIZED = true; }
+    bool adsStarted() const { return ADS_INITIALIZED; }
 
 private:
+    std::string _currentScene;
+    bool ADS_INITIALIZED = false;
     bool hasShownPlantGrown_ = false;
     Owned<Group> plantGrownCard_;
 };

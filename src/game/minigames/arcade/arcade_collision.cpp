@@ -1,4 +1,4 @@
-#include "game/utility/arcade_collision.hpp"
+#include "game/minigames/arcade/arcade_collision.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/minigame_events.hpp"
-#include "game/utility/enemy.hpp"
+#include "game/minigames/arcade/enemy.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "game/minigames/arcade/arcade_collision.hpp"
 #include "game/minigames/minigame_module.hpp"
-#include "game/utility/arcade_collision.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/utility/enemy.hpp"
+#include "game/minigames/arcade/enemy.hpp"
 
 namespace game {
 namespace {

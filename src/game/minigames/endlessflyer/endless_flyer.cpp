@@ -1,4 +1,4 @@
-#include "game/minigames/endless_flyer.hpp"
+#include "game/minigames/endlessflyer/endless_flyer.hpp"
 
 #include "game/data/game_titles.hpp"
 #include "game/data/rooms.hpp"

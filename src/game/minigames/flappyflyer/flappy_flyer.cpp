@@ -1,4 +1,4 @@
-#include "game/minigames/flappy_flyer.hpp"
+#include "game/minigames/flappyflyer/flappy_flyer.hpp"
 
 #include "game/data/game_titles.hpp"
 #include "game/data/rooms.hpp"

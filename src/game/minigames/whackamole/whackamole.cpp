@@ -1,4 +1,4 @@
-#include "game/minigames/whackamole.hpp"
+#include "game/minigames/whackamole/whackamole.hpp"
 
 #include <algorithm>
 #include <array>
