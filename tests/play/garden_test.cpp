@@ -109,6 +109,9 @@ TEST_F(Garden, TheGrownPlantCardHoldsTheScreenUntilItIsTappedAway) {
     EXPECT_TRUE(sees("plant_grown"));
     tapAt(get("button_right")->contentBounds().centre());
     wait(600ms);
+    EXPECT_TRUE(sees("plant_grown"));
+    tap("plant_grown");
+    wait(600ms);
     EXPECT_FALSE(sees("plant_grown"));
     EXPECT_EQ(scene(), "scene_bedroom");
 
@@ -123,6 +126,29 @@ TEST_F(Garden, TheGrownPlantCardHoldsTheScreenUntilItIsTappedAway) {
     walkTo(rooms::kGarden);
     tap("button_pot");
     EXPECT_TRUE(sees("item_corn.png"));
+}
+
+TEST_F(Garden, TheGrownPlantCardGoesWithATapOnTheCardAndNotBesideIt) {
+    struct Tap {
+        const char* where;
+        /// In reference pixels from the middle of the picture, which is wider than its card.
+        Vec2 offset;
+        bool putsAway;
+    };
+    const Tap taps[] = {{"the clear margin on the left", {-325, 0}, false},
+                        {"the clear margin on the right", {325, 0}, false},
+                        {"the card's left edge", {-285, 0}, true},
+                        {"the card's right edge", {285, 0}, true},
+                        {"Okay!", {0, 280}, true}};
+    for (const Tap& tap : taps) {
+        start([&](FileParsing& files) {
+            SceneData saved;
+            saved.plantedSeedData[1] = {"corn", machine.clock.now() - kSecondsToRipen};
+            files.saveGardenData(saved);
+        });
+        tapAt(screen().centre() + screen().fromCanvas(tap.offset));
+        EXPECT_NE(sees("plant_grown"), tap.putsAway) << tap.where;
+    }
 }
 
 TEST_F(Garden, TheSecondHalfOfADoubleTapFindsNothingThatTheFirstBroughtUp) {

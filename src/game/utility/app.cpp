@@ -9,6 +9,11 @@ namespace {
 
 constexpr Duration kSlideTime = 500ms;
 
+// In reference pixels: the picture, and the card drawn on it from its ribbon to its button.
+constexpr Size kGrownCardPicture{700, 800};
+constexpr Size kGrownCardFace{600, 668};
+constexpr Vec2 kGrownCardFaceOffset{0, -10};
+
 Theme houseTheme() {
     return {.ink = palette::kInk,
             .paper = palette::kPaper,
@@ -50,11 +55,18 @@ void App::showPlantGrownPopup() {
     net->moveTo(screen.centre());
     net->alpha = kUnseenAlpha;
     net->swallowInput();
-    const auto picture =
-        factory.newImage(*plantGrownCard_, "assets/images/garden/button_successgrown.png",
-                         {700, 800}, screen.centre());
-    picture->name = "plant_grown";
-    picture->onTap([this] {
+    const auto card = plantGrownCard_->add();
+    card->name = "plant_grown";
+    card->moveTo(screen.centre());
+    factory.newImage(*card, "assets/images/garden/button_successgrown.png", kGrownCardPicture)
+        ->takesInput = false;
+    // Only the card as drawn takes the tap that puts it away: the picture's clear margins beside
+    // it belong to the net.
+    const auto face =
+        card->add<Rect>(Size{kGrownCardFace.width * screen.sx, kGrownCardFace.height * screen.sy});
+    face->moveTo(screen.fromCanvas(kGrownCardFaceOffset));
+    face->alpha = kUnseenAlpha;
+    card->onTap([this] {
         plantGrownCard_.remove();
         return true;
     });
