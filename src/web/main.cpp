@@ -7,6 +7,7 @@
 
 #include "platform/system/console_log.hpp"
 #include "web/entry/application.hpp"
+#include "web/entry/probes.hpp"
 #include "web/services/page_files.hpp"
 
 namespace web {
@@ -17,6 +18,16 @@ namespace {
 EM_JS(void, showStarted, (), {
     Module.page.started();
     Module.page.resources.fetchTheRest();
+});
+// The tests, and any of the page's scripts, find the game's places through the content area, in
+// CSS pixels from the page's corner, which only the game can tell.
+EM_JS(void, offerContentArea, (), {
+    Module.page.contentArea = function() {
+        const at = Module.ccall('quillop_content_area', 'number', [], []) >> 2;
+        const area = HEAP32.subarray(at, at + 4);
+        const canvas = Module.canvas.getBoundingClientRect();
+        return new DOMRect(canvas.x + area[0], canvas.y + area[1], area[2], area[3]);
+    };
 });
 EM_JS(void, showFailure, (const char* message), { Module.page.fail(UTF8ToString(message)); });
 // The page's address asks for the whole log with ?verbose, as the desktop's --verbose does.
@@ -43,6 +54,7 @@ void turn(void* opened) {
     auto& page = *static_cast<Page*>(opened);
     try {
         page.application->turn();
+        probeFrame(*page.application);
         // The loading state stays until the first screen has its pictures.
         if (!page.hasStarted && !isAwaitingPictures()) {
             page.hasStarted = true;
@@ -56,11 +68,15 @@ void turn(void* opened) {
 }  // namespace
 }  // namespace web
 
-// The browser's bench reads it, in milliseconds, as the desktop's reads its own.
-extern "C" EMSCRIPTEN_KEEPALIVE double takeSlowestFrame() {
-    auto& application = web::thePage().application;
-    if (!application) return 0;
-    return std::chrono::duration<double, std::milli>(application->takeSlowestFrame()).count();
+// The content area within the canvas: x, y, width and height, good until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const int* quillop_content_area() {
+    static int area[4];
+    const SDL_Rect rect = web::thePage().application->contentArea();
+    area[0] = rect.x;
+    area[1] = rect.y;
+    area[2] = rect.w;
+    area[3] = rect.h;
+    return area;
 }
 
 int main() {
@@ -72,6 +88,7 @@ int main() {
         web::showFailure(error.what());
         return 1;
     }
+    web::offerContentArea();
     // A rate of 0 asks for the browser's animation frames.
     emscripten_set_main_loop_arg(web::turn, &page, 0, false);
     return 0;

@@ -1,7 +1,7 @@
 # Usage: cmake -DSITE=FOLDER -DWORKER=service_worker.js -P stamp_worker.cmake. Writes the page's
-# worker into the finished site with the site's version: a digest of the name and contents of
-# every other file there, so that a build that changes anything at all gets a worker of its own.
-# Fails when a file that the worker fetches at install is missing from the site.
+# worker, with its start files already written in, into the finished site with the site's version:
+# a digest of the name and contents of every other file there, so that a build that changes
+# anything at all gets a worker of its own.
 cmake_minimum_required(VERSION 3.20)
 foreach(variable SITE WORKER)
   if(NOT DEFINED ${variable})
@@ -26,13 +26,5 @@ string(SHA256 version "${listing}")
 string(SUBSTRING ${version} 0 16 version)
 
 file(READ ${WORKER} text)
-string(REGEX MATCH "const startFiles = \\[[^]]*\\]" start "${text}")
-string(REGEX MATCHALL "'[^']+'" start "${start}")
-foreach(file ${start})
-  string(REPLACE "'" "" file ${file})
-  if(NOT file STREQUAL "./" AND NOT EXISTS ${SITE}/${file})
-    message(FATAL_ERROR "The worker fetches ${file} at install, but the site has no such file")
-  endif()
-endforeach()
 string(REPLACE "@QUILLOP_SITE_VERSION@" ${version} text "${text}")
 file(WRITE ${SITE}/${name} "${text}")

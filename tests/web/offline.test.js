@@ -82,10 +82,12 @@ function rebuild(t, from, marker, changeWorker = (text) => text) {
   fs.cpSync(from, folder, {recursive: true});
   const page = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
   fs.writeFileSync(path.join(folder, 'index.html'), page.replace('</head>', marker + '</head>'));
+  // The worker as the build wrote it before it gave it the site's version.
   const source = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-worker-'));
   t.after(() => fs.rmSync(source, {recursive: true, force: true}));
   const worker = path.join(source, 'service_worker.js');
-  const text = fs.readFileSync(path.join(root, 'src/web/page/service_worker.js'), 'utf8');
+  const built = fs.readFileSync(path.join(folder, 'service_worker.js'), 'utf8');
+  const text = built.replace(`'${versionOf(folder)}'`, "'@QUILLOP_SITE_VERSION@'");
   fs.writeFileSync(worker, changeWorker(text));
   execFileSync('cmake', ['-DSITE=' + folder, '-DWORKER=' + worker, '-P',
                          path.join(root, 'src/web/stamp_worker.cmake')]);

@@ -1,13 +1,14 @@
 // The browser version's gauges from a cold cache, each within its most, measured as the web bench
-// measures them: the bytes fetched before the first picture of the bedroom and in the whole
-// download, and the wasm heap after the tour and over 1000 scene changes. A phone of a high pixel
-// ratio fetches the sharp copies of the pictures, and a small screen pays for none. The figures
-// are printed either way; the timed ones are the bench's alone.
+// measures them, on the bench's build of the page, which can be told to change scenes: the bytes
+// fetched before the first picture of the bedroom and in the whole download, and the wasm heap
+// after the tour and over 1000 scene changes. A phone of a high pixel ratio fetches the sharp
+// copies of the pictures, and a small screen pays for none. The figures are printed either way;
+// the timed ones are the bench's alone.
 'use strict';
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const {screens, site} = require('../../tools/browser/phone');
+const {screens, benchSite} = require('../../tools/browser/phone');
 const gauges = require('../../tools/browser/gauges');
 
 // A check of each figure that has a most, named by it.
@@ -23,7 +24,7 @@ async function checkEach(t, figures) {
 }
 
 test('a phone from a cold cache shows the bedroom after few bytes, in bounded memory', async (t) => {
-  const phone = await gauges.openPlayed(screens.phone, site);
+  const phone = await gauges.openPlayed(screens.phone, benchSite);
   t.after(() => phone.close());
   const {bytes} = await gauges.coldStart(phone);
   const figures = {
@@ -38,5 +39,5 @@ test('a phone from a cold cache shows the bedroom after few bytes, in bounded me
 });
 
 test('a small screen of pixel ratio 1 fetches no sharp copy in any room', async (t) => {
-  await checkEach(t, await gauges.measureSmallScreen(screens.small, site));
+  await checkEach(t, await gauges.measureSmallScreen(screens.small, benchSite));
 });

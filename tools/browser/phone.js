@@ -206,19 +206,12 @@ class Phone {
     await this.load('', wait);
   }
 
-  // The content area in page pixels: the game letterboxes it into the canvas as the renderer does,
-  // and picks its size from the canvas's shape as the game's configuration does.
+  // The content area in page pixels, as the game tells it.
   async contentBox() {
-    const canvas = await this.page.evaluate(() => {
-      const box = document.getElementById('canvas').getBoundingClientRect();
-      return {x: box.x, y: box.y, width: box.width, height: box.height};
+    return this.page.evaluate(() => {
+      const {x, y, width, height} = Module.page.contentArea();
+      return {x, y, width, height};
     });
-    const content = canvas.height > 1.72 * canvas.width ? {width: 320, height: 570}
-                                                         : {width: 320, height: 512};
-    const scale = Math.min(canvas.width / content.width, canvas.height / content.height);
-    const width = content.width * scale, height = content.height * scale;
-    return {x: canvas.x + (canvas.width - width) / 2, y: canvas.y + (canvas.height - height) / 2,
-            width, height};
   }
 
   // A point given in fractions of the content area, in page pixels.

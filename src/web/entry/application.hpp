@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/main/game.hpp"
+#include "platform/sdl/letterbox.hpp"
 #include "web/entry/frame_loop.hpp"
-#include "web/entry/scene_walk.hpp"
 #include "web/services/page_machine.hpp"
 
 namespace web {
@@ -14,12 +14,13 @@ public:
     explicit Application(engine::Log& log);
 
     /// One of the page's animation frames.
-    void turn() {
-        loop_.turn();
-        walk_.take();
-    }
-    /// The game's own work in the slowest frame since the last call.
-    engine::Duration takeSlowestFrame() { return loop_.takeSlowestFrame(); }
+    void turn() { loop_.turn(); }
+
+    /// Where the game draws within the page's canvas, in CSS pixels, as its touches find it.
+    SDL_Rect contentArea() { return platform::letterbox(game_.stage().size(), window_.size()); }
+
+    game::Game& game() { return game_; }
+    FrameLoop& loop() { return loop_; }
 
 private:
     game::Settings settings_;
@@ -27,7 +28,6 @@ private:
     PageMachine machine_;
     game::Game game_;
     FrameLoop loop_;
-    SceneWalk walk_{game_, loop_};
 };
 
 }  // namespace web

@@ -19,9 +19,6 @@
   input.setAttribute('aria-label', 'Name');
   document.body.appendChild(input);
 
-  // The keys that the game's fields know; the rest are the browser's.
-  const keys = new Set(['Enter', 'Escape', 'Backspace', 'Delete', 'ArrowLeft', 'ArrowRight',
-                        'Home', 'End']);
   let field = null;
 
   function type(letters) {
@@ -32,8 +29,10 @@
     Module.ccall('quillop_keyboard_compose', null, ['string'], [letters]);
   }
 
+  // Whether the game's fields know the key, which then is theirs and no longer the browser's.
   function press(key, isRepeat) {
-    Module.ccall('quillop_keyboard_press', null, ['string', 'number'], [key, isRepeat ? 1 : 0]);
+    return Module.ccall('quillop_keyboard_press', 'number', ['string', 'number'],
+                        [key, isRepeat ? 1 : 0]) !== 0;
   }
 
   function focusAt(x, y) {
@@ -61,9 +60,8 @@
   }
 
   input.addEventListener('keydown', function (event) {
-    if (event.isComposing || event.keyCode === 229 || !keys.has(event.key)) return;
-    event.preventDefault();
-    press(event.key, event.repeat);
+    if (event.isComposing || event.keyCode === 229) return;
+    if (press(event.key, event.repeat)) event.preventDefault();
   });
 
   input.addEventListener('beforeinput', function (event) {

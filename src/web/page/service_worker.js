@@ -9,31 +9,10 @@
 const version = '@QUILLOP_SITE_VERSION@';
 const cacheName = 'quillop-' + version;
 
-// What the game needs before its first frame, fetched at install. Anything else of this origin
-// that the game asks for, such as its pictures, is kept the first time it comes.
-const startFiles = [
-  './',
-  'manifest.webmanifest',
-  'page.css',
-  'loading.js',
-  'one_tab.js',
-  'offline.js',
-  'storage.js',
-  'resources.js',
-  'resources.json',
-  'keyboard.js',
-  'sharing.js',
-  'reminders.js',
-  'quillop-data.js',
-  'quillop.js',
-  'quillop.wasm',
-  'quillop.data',
-  'icon.png',
-  'icon_192.png',
-  'icon_512.png',
-  'icon_maskable_192.png',
-  'icon_maskable_512.png',
-];
+// What the game needs before its first frame, fetched at install: the build writes in the files
+// that it puts into the site for the start. Anything else of this origin that the game asks for,
+// such as its pictures, is kept the first time it comes.
+const startFiles = ['./', @QUILLOP_START_FILES@];
 
 self.addEventListener('install', function (event) {
   // Asked again of the server, which answers "unchanged" for what an earlier build already sent.

@@ -79,14 +79,17 @@ EMSCRIPTEN_KEEPALIVE void quillop_keyboard_compose(const char* letters) {
     web::push(event);
 }
 
-/// A key by the name that the browser gives it.
-EMSCRIPTEN_KEEPALIVE void quillop_keyboard_press(const char* name, int isRepeat) {
+/// A key by the name that the browser gives it. Answers whether the game's fields know it: this
+/// list is the only one of them, and the page leaves every other key to the browser.
+EMSCRIPTEN_KEEPALIVE int quillop_keyboard_press(const char* name, int isRepeat) {
     for (const auto& [keyName, code] : web::kKeys) {
         if (keyName != name) continue;
         SDL_Event event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED}};
         event.key.repeat = static_cast<Uint8>(isRepeat != 0);
         event.key.keysym.sym = code;
         web::push(event);
+        return 1;
     }
+    return 0;
 }
 }

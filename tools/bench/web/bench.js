@@ -4,12 +4,12 @@
 // most allowed.
 'use strict';
 
-const {screens, site} = require('../../browser/phone');
+const {screens, benchSite} = require('../../browser/phone');
 const gauges = require('../../browser/gauges');
 const measure = require('./measure');
 
 async function measurePhone() {
-  const phone = await gauges.openPlayed(screens.phone, site);
+  const phone = await gauges.openPlayed(screens.phone, benchSite);
   try {
     const start = await gauges.coldStart(phone);
     const download = await gauges.wholeDownload(phone);
@@ -24,7 +24,7 @@ async function measurePhone() {
 }
 
 async function measureRun() {
-  return {...await measurePhone(), ...await gauges.measureSmallScreen(screens.small, site)};
+  return {...await measurePhone(), ...await gauges.measureSmallScreen(screens.small, benchSite)};
 }
 
 async function main() {

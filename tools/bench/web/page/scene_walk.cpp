@@ -1,4 +1,4 @@
-#include "web/entry/scene_walk.hpp"
+#include "bench/web/page/scene_walk.hpp"
 
 #include <emscripten.h>
 
