@@ -122,11 +122,12 @@ const places = {
 class Phone {
   // Opens the game in a browser of its own with an empty profile, on one of the `screens`, served
   // from `site` (build/web unless told). A phone `withoutWorker` fetches straight from the server,
-  // where a test's routes see it all.
+  // where a test's routes see it all; `args` are more of the browser's switches.
   static async open(options = {}) {
     const phone = new Phone();
     phone.screen = options.screen || screens.phone;
     phone.withoutWorker = Boolean(options.withoutWorker);
+    phone.args = options.args || [];
     phone.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-phone-'));
     phone.server = await serve(options.site);
     phone.problems = [];
@@ -143,7 +144,7 @@ class Phone {
       executablePath: findChromium(),
       headless: true,
       args: ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-             '--disable-component-update', '--disable-sync'],
+             '--disable-component-update', '--disable-sync', ...this.args],
       ...this.screen,
       ...(this.withoutWorker ? {serviceWorkers: 'block'} : {}),
     });
