@@ -246,6 +246,33 @@ TEST_F(Shops, TheOpenPanelLetsNothingThroughAndReopensOnItsCategories) {
     EXPECT_FALSE(app().panelLock.isHeld());
 }
 
+TEST_F(Shops, TheMallsPanelIsHeadedByTheShopThatItShows) {
+    static constexpr const char* kHeadings[] = {"heading_cafe", "heading_arcade"};
+    const auto headings = [this] {
+        std::vector<std::string> shown;
+        for (const char* heading : kHeadings) {
+            if (sees(heading)) shown.emplace_back(heading);
+        }
+        return shown;
+    };
+    start();
+    openShop(rooms::kMall);
+    for (const auto& [category, heading] :
+         {std::pair{"button_cafe", "heading_cafe"}, {"button_arcade", "heading_arcade"}}) {
+        EXPECT_THAT(headings(), IsEmpty());
+        tapAndWait(category);
+        EXPECT_THAT(headings(), ElementsAre(heading));
+        EXPECT_TRUE(get(heading)->contentBounds().contains(
+            get("shop_panel>background")->contentBounds().centre() - screen().at(0, 0.368)))
+            << "covers the panel's own sign";
+        tapAndWait("shop_panel>button_back");
+    }
+    tapAndWait("button_cafe");
+    closeShop();
+    tapAndWait("button_shop");
+    EXPECT_THAT(headings(), IsEmpty());
+}
+
 TEST_F(Shops, TheArrowsStepRoundTheStacksAndAPresentIsCountedOnce) {
     startInKitchenWith({kPear, kKiwi, kPear});
     app().fileParsing.changeSceneData("kitchen",

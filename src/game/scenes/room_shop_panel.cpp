@@ -45,9 +45,11 @@ void RoomShopPanel::makeWay() {
     claim_.reset();
 }
 
-void RoomShopPanel::openCategory(const std::string& list, ListType type) {
+void RoomShopPanel::openCategory(const std::string& list, ListType type,
+                                 const std::string& heading) {
     send(sounds::button_sound);
     showCategories(false);
+    if (!heading.empty()) panel_->layout()[heading]->isVisible = true;
     subList_ = panel_->addList(assets().getData(list), {type, std::string(room_.key)},
                                type == ListType::shop ? Scrolling::vertical : Scrolling::fixed);
 }
@@ -62,6 +64,7 @@ void RoomShopPanel::goBack() {
 void RoomShopPanel::showCategories(bool areShown) {
     mainList_->isVisible = areShown;
     panel_->layout()["button_back"]->isVisible = !areShown;
+    for (const std::string& heading : plan_.headings) panel_->layout()[heading]->isVisible = false;
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
         Event<ButtonPress> closeEvent;
         /// Only for a main list of categories; the layout then has a `button_back`.
         std::optional<Event<ButtonPress>> backEvent;
+        /// The layout's signs that cover the panel's own while their category shows.
+        std::vector<std::string> headings;
     };
 
     /// For the room's build step. The panel works under the room's tag.
@@ -30,8 +32,9 @@ public:
     void enter();
     /// Closes, and lets another panel open without waiting for the end of the slide.
     void makeWay();
-    /// Shows the named list in place of the categories. Only shop rows scroll.
-    void openCategory(const std::string& list, ListType type);
+    /// Shows the named list in place of the categories, headed by one of the plan's `headings`
+    /// if it is given. Only shop rows scroll.
+    void openCategory(const std::string& list, ListType type, const std::string& heading = {});
 
     const std::vector<LayoutRecord>& mainEntries() const { return mainEntries_; }
 

@@ -10,6 +10,10 @@ constexpr int kCafe = 1;
 constexpr int kBoutique = 2;
 constexpr int kArcade = 3;
 
+// The panel's own sign says "Mall"; the cafe and the arcade put up their own over it.
+constexpr char kCafeHeading[] = "heading_cafe";
+constexpr char kArcadeHeading[] = "heading_arcade";
+
 struct ArcadeButton {
     std::string_view name;
     std::string_view title;
@@ -30,7 +34,8 @@ SceneMall::SceneMall(App& app, Handle<Group> view)
                 .mainListType = ListType::food_primary,
                 .openEvent = events::mall_hit,
                 .closeEvent = events::close_mall_hit,
-                .backEvent = events::back_mall_shop_hit}) {
+                .backEvent = events::back_mall_shop_hit,
+                .headings = {kCafeHeading, kArcadeHeading}}) {
     // The arcade's games come back here, and have hidden both.
     send(events::showHUD);
     send(events::showPet);
@@ -46,9 +51,11 @@ void SceneMall::enter() {
 
 void SceneMall::openCategory(const ButtonPress& press) {
     const std::optional<int> ref = press.target.as<OptionButton>()->ref;
-    if (ref == kCafe) openRows("scenes/mall/mall_shop_sub_buttons1");
+    if (ref == kCafe) openRows("scenes/mall/mall_shop_sub_buttons1", kCafeHeading);
     if (ref == kBoutique) openBoutique();
-    if (ref == kArcade) panel().openCategory("scenes/mall/mall_shop_sub_buttons3", ListType::games);
+    if (ref == kArcade) {
+        panel().openCategory("scenes/mall/mall_shop_sub_buttons3", ListType::games, kArcadeHeading);
+    }
 }
 
 void SceneMall::startGame(const ButtonPress& press) {

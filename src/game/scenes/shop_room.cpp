@@ -30,8 +30,8 @@ void ShopRoom::sellOn(Event<ButtonPress> buyEvent) {
     });
 }
 
-void ShopRoom::openRows(const std::string& list) {
-    panel_.openCategory(list, ListType::shop);
+void ShopRoom::openRows(const std::string& list, const std::string& heading) {
+    panel_.openCategory(list, ListType::shop, heading);
     inventory_.updateItemCount();
 }
 

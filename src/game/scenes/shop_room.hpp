@@ -17,8 +17,9 @@ protected:
 
     /// Answers a buy button's event by asking the pet to pay for the button's row.
     void sellOn(Event<ButtonPress> buyEvent);
-    /// Shows the named list of shop rows, with the counts that the item bar holds.
-    void openRows(const std::string& list);
+    /// Shows the named list of shop rows, with the counts that the item bar holds, under the
+    /// heading if one is given.
+    void openRows(const std::string& list, const std::string& heading = {});
     /// Answers a paid purchase, just before it enters the item bar.
     virtual void acknowledgePurchase() { send(sounds::item_placed_in_inventory_sound); }
 
