@@ -70,7 +70,8 @@ Renderer::Renderer(Window& window, engine::Files& files, engine::Log& log)
     : window_(window),
       sprites_(window.renderer()),
       pictures_(sprites_, files, log),
-      typesetter_(files, log) {}
+      typesetter_(files, log),
+      bands_(window.renderer()) {}
 
 void Renderer::prepare(const engine::Frame& frame) {
     const SDL_Rect area = letterbox(frame.size, window_.pixelSize());
@@ -84,10 +85,7 @@ void Renderer::present(const engine::Frame& frame) {
     if (!screen_ || screen_->size() != size) screen_.emplace(renderer, size);
     paint(*screen_, frame);
 
-    if (size != window_.pixelSize()) {
-        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
-        SDL_RenderClear(&renderer);
-    }
+    if (size != window_.pixelSize()) bands_.draw(*screen_->texture(), area, window_.pixelSize());
     SDL_RenderCopy(&renderer, screen_->texture(), nullptr, &area);
     SDL_RenderPresent(&renderer);
 }

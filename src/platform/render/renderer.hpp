@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/bands.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/picture_loader.hpp"
 #include "platform/render/typesetter.hpp"
@@ -42,6 +43,7 @@ private:
     PictureLoader pictures_;
     Typesetter typesetter_;
     std::optional<Canvas> screen_;
+    Bands bands_;
     /// The keys of the texts that were set without a font that was on its way.
     std::unordered_set<std::string> textsLackingFonts_;
 };
