@@ -141,6 +141,25 @@ TEST_P(EachCabinet, LeavingOrRetryingInAnyStateLeavesNothingBehind) {
     }
 }
 
+TEST_P(EachCabinet, TheEndScreenLeavesNoRowEmpty) {
+    begin(*this, GetParam());
+    GetParam().bot(*this, 2s);
+    send(events::end_game);
+    wait(2s);
+    std::vector<Box> shown;
+    for (const char* name : {"game_over_text", "win_text", "prize", "coin", "button_play_again",
+                             "button_retry", "button_exit"}) {
+        if (sees(name)) shown.push_back(get(name)->contentBounds());
+    }
+    std::ranges::sort(shown, {}, &Box::yMin);
+    const double rowHeight = get("button_exit")->contentBounds().height();
+    double bottom = shown.front().yMax;
+    for (const Box& box : shown) {
+        EXPECT_LT(box.yMin - bottom, rowHeight) << "above the one that begins at " << box.yMin;
+        bottom = std::max(bottom, box.yMax);
+    }
+}
+
 void expectAWin(Player& player) {
     EXPECT_TRUE(player.sees("win_text") && player.sees("button_play_again"));
     EXPECT_FALSE(player.sees("game_over_text") || player.sees("button_retry"));
