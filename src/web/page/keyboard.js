@@ -20,8 +20,37 @@
   document.body.appendChild(input);
 
   let field = null;
+  // The first half of a letter beyond the first 65,536, which some keyboards and drivers type
+  // apart from its second: alone, it would reach the game as another letter altogether.
+  let firstHalf = '';
+
+  function isFirstHalf(code) {
+    return code >= 0xd800 && code <= 0xdbff;
+  }
+
+  function isSecondHalf(code) {
+    return code >= 0xdc00 && code <= 0xdfff;
+  }
+
+  // The letters with every half that has no partner left out.
+  function wholeLetters(letters) {
+    let whole = '';
+    for (let at = 0; at < letters.length; at++) {
+      const code = letters.charCodeAt(at);
+      if (isFirstHalf(code) && isSecondHalf(letters.charCodeAt(at + 1))) {
+        whole += letters.substr(at++, 2);
+      } else if (!isFirstHalf(code) && !isSecondHalf(code)) {
+        whole += letters[at];
+      }
+    }
+    return whole;
+  }
 
   function type(letters) {
+    if (!letters) return;
+    letters = firstHalf + letters;
+    firstHalf = isFirstHalf(letters.charCodeAt(letters.length - 1)) ? letters.slice(-1) : '';
+    letters = wholeLetters(firstHalf ? letters.slice(0, -1) : letters);
     if (letters) Module.ccall('quillop_keyboard_type', null, ['string'], [letters]);
   }
 
@@ -115,6 +144,7 @@
     // The field is confirmed or left, so the phone's keyboard closes.
     release: function () {
       field = null;
+      firstHalf = '';
       input.blur();
       input.value = '';
       input.hidden = true;
