@@ -50,6 +50,8 @@ bool isPaste(const SDL_Keysym& key) {
 }  // namespace
 
 Input::Input(Window& window, engine::Stage& stage) : window_(window), stage_(stage) {
+    // A composition longer than an editing event's few bytes comes whole, in an event of its own.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_StopTextInput();
 }
 
@@ -72,7 +74,14 @@ void Input::handle(const SDL_Event& event) {
         case SDL_MOUSEWHEEL: return turn(event.wheel);
         case SDL_TEXTINPUT: return stage_.type(event.text.text);
         case SDL_TEXTEDITING: return stage_.compose(event.edit.text);
+        case SDL_TEXTEDITING_EXT: return composeWhole(event.editExt);
     }
+}
+
+// The event owns its text.
+void Input::composeWhole(const SDL_TextEditingExtEvent& edit) {
+    stage_.compose(edit.text ? edit.text : "");
+    SDL_free(edit.text);
 }
 
 void Input::followKeyboardFocus() {

@@ -32,6 +32,7 @@ private:
     void press(const SDL_KeyboardEvent& key);
     void turn(const SDL_MouseWheelEvent& wheel);
     void paste();
+    void composeWhole(const SDL_TextEditingExtEvent& edit);
     /// From content units to the window's.
     engine::Transform view() const;
     engine::Vec2 contentPoint(int x, int y) const;

@@ -70,13 +70,13 @@ EMSCRIPTEN_KEEPALIVE void quillop_keyboard_type(const char* letters) {
     }
 }
 
-/// What the input method is still working on, which the field only shows.
+/// What the input method is still working on, which the field only shows: of any length, as a
+/// name of twelve kana is longer than an editing event's own few bytes.
 EMSCRIPTEN_KEEPALIVE void quillop_keyboard_compose(const char* letters) {
-    SDL_Event event{.edit = {.type = SDL_TEXTEDITING}};
-    const std::string_view part = web::head(letters, sizeof(event.edit.text) - 1);
-    web::copyInto(event.edit.text, part);
-    event.edit.length = static_cast<Sint32>(part.size());
-    web::push(event);
+    SDL_Event event{.editExt = {.type = SDL_TEXTEDITING_EXT}};
+    event.editExt.text = SDL_strdup(letters);
+    event.editExt.length = static_cast<Sint32>(SDL_strlen(letters));
+    if (SDL_PushEvent(&event) != 1) SDL_free(event.editExt.text);
 }
 
 /// A key by the name that the browser gives it. Answers whether the game's fields know it: this

@@ -100,18 +100,20 @@ TEST_F(InputTest, TheWheelTurnsWhatIsUnderThePointer) {
     EXPECT_EQ(turns[2].notches, -0.5);
 }
 
-// An input method's letters come as SDL's editing events while composed, then as text once
-// committed, into a field that keeps only the letters its fonts can draw: the game's own fonts.
+// An input method's letters come as SDL's editing events while composed, a long composition in an
+// event that holds it whole, then as text once committed, in parts of a few bytes, into a field
+// that keeps only the letters its fonts can draw: the game's own fonts.
 TEST(InputMethodTest, ShowsTheLettersBeingComposedAndKeepsThemOnceCommitted) {
     struct Case {
         std::vector<const char*> composing;
-        const char* committed;
+        std::vector<const char*> committed;
     };
     const Case cases[] = {
-        {{"k", "か", "かn", "かな"}, "かな"},
-        {{"に", "にほん", "日本"}, "日本"},
-        {{"カ", "カタ", "カタカナ"}, "カタカナ"},
-        {{"e", "é"}, "é"},
+        {{"k", "か", "かn", "かな"}, {"かな"}},
+        {{"に", "にほん", "日本"}, {"日本"}},
+        {{"カ", "カタ", "カタカナ"}, {"カタカナ"}},
+        {{"e", "é"}, {"é"}},
+        {{"にほんご", "にほんごをにゅうりょく"}, {"にほんごを", "にゅうりょく"}},
     };
     player::RecordingLog log;
     DiskFiles files{player::builtResources(), "", log};
@@ -130,21 +132,31 @@ TEST(InputMethodTest, ShowsTheLettersBeingComposedAndKeepsThemOnceCommitted) {
         });
         return text;
     };
+    const auto compose = [&](const char* letters) {
+        SDL_Event edit{.edit = {.type = SDL_TEXTEDITING}};
+        if (SDL_strlen(letters) < sizeof(edit.edit.text)) {
+            SDL_strlcpy(edit.edit.text, letters, sizeof(edit.edit.text));
+        } else {
+            edit.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(letters)};
+        }
+        input.handle(edit);
+    };
     for (const auto& [composing, committed] : cases) {
         field->setText("Mo");
         for (const char* letters : composing) {
-            SDL_Event edit{.edit = {.type = SDL_TEXTEDITING}};
-            SDL_strlcpy(edit.edit.text, letters, sizeof(edit.edit.text));
-            edit.edit.length = static_cast<Sint32>(SDL_strlen(letters));
-            input.handle(edit);
+            compose(letters);
             EXPECT_EQ(shown(), std::string("Mo") + letters);
         }
         EXPECT_EQ(field->text(), "Mo") << "nothing is typed while it is composed";
-        SDL_Event text{.text = {.type = SDL_TEXTINPUT}};
-        SDL_strlcpy(text.text.text, committed, sizeof(text.text.text));
-        input.handle(text);
-        EXPECT_EQ(field->text(), std::string("Mo") + committed);
-        EXPECT_EQ(shown(), field->text());
+        std::string typed = "Mo";
+        for (const char* part : committed) {
+            SDL_Event text{.text = {.type = SDL_TEXTINPUT}};
+            SDL_strlcpy(text.text.text, part, sizeof(text.text.text));
+            input.handle(text);
+            typed += part;
+        }
+        EXPECT_EQ(field->text(), typed);
+        EXPECT_EQ(shown(), typed);
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
