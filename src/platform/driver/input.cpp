@@ -132,10 +132,6 @@ void Input::paste() {
     if (const Owned<char, SDL_free> text{SDL_GetClipboardText()}) stage_.type(text.get());
 }
 
-SDL_Rect Input::contentArea() const {
-    return letterbox(stage_.size(), window_.size());
-}
-
 engine::Transform Input::view() const {
     return contentToWindow(stage_.size(), window_.size());
 }

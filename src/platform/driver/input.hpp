@@ -23,8 +23,6 @@ public:
     void followKeyboardFocus();
     /// Where the text field in use lies, in window units, as of the last call to follow it.
     const std::optional<SDL_Rect>& keyboardPlace() const { return keyboardPlace_; }
-    /// Where the stage shows in the window, in window units.
-    SDL_Rect contentArea() const;
 
 private:
     void press(const SDL_MouseButtonEvent& button);

@@ -24,9 +24,6 @@ public:
     void followKeyboardFocus() { input_.followKeyboardFocus(); }
     /// Where the text field in use lies, in window units.
     const std::optional<SDL_Rect>& keyboardPlace() const { return input_.keyboardPlace(); }
-    /// Where the stage shows in the window, in window units: on a page, in its CSS pixels from the
-    /// canvas's top left corner.
-    SDL_Rect contentArea() const { return input_.contentArea(); }
     /// Shows the stage as it is now, unless the window already does; a frame that shows nothing new
     /// lends its time to reading pictures ahead. A frame ends here.
     void draw();
