@@ -1,42 +1,93 @@
-// Starts the game on the page: the canvas it draws on, the loading state until its first frame,
-// and the message that says why it cannot start.
+// Starts the game on the page, one step after another, each waiting for the one before:
+//   the page's parts     the scripts below, each of which adds its part to Module.page
+//   one tab              a second tab of the game goes no further (one_tab.js)
+//   the game's files     the resource package, the game and its list of pictures, each checked
+//   the newest version   a new version that waits takes over, and the page starts again (offline.js)
+//   the saves            read from IndexedDB into the documents folder (storage.js)
+//   the game runs        its main(), which draws frames from then on
+//   the first picture    the game says that its first screen is up
+//   the worker           put in place for the next start (offline.js)
+// A step that fails says why with a button that tries again, and one that takes long says what it
+// waits for. The game is emscripten's Module, given the hooks that it offers: the package's bytes,
+// the wasm's instantiation and a run dependency that holds main() until the saves are in.
 'use strict';
 
 var Module = (function () {
   const status = document.getElementById('status');
   const text = document.getElementById('status-text');
   const done = document.getElementById('status-done');
+  const retry = document.getElementById('status-retry');
   let hasFailed = false;
+
+  retry.addEventListener('click', function () {
+    location.reload();
+  });
 
   function fail(message) {
     if (hasFailed) return;
     hasFailed = true;
+    status.classList.remove('slow');
     status.classList.add('failed');
     status.hidden = false;
+    retry.hidden = false;
     text.textContent = 'Quillop cannot start here. ' + message;
   }
 
-  // The resource package reports "Downloading data... (done/total)".
-  function setStatus(message) {
+  // A start that waits long says for what, and offers to start again, while it goes on waiting.
+  function waitingLong(message) {
     if (hasFailed) return;
-    const progress = /\((\d+)\/(\d+)\)/.exec(message);
-    if (progress && Number(progress[2]) > 0) {
-      done.style.width = (100 * Number(progress[1]) / Number(progress[2])) + '%';
-    }
+    status.classList.add('slow');
+    retry.hidden = false;
+    text.textContent = message;
+  }
+
+  function progress(share) {
+    if (!hasFailed) done.style.width = Math.min(100, 100 * share) + '%';
+  }
+
+  // A card over the page, in the game's panel: a title, a text, and the buttons it is given.
+  function showCard(id, title, message, buttons) {
+    const card = document.createElement('div');
+    card.id = id;
+    card.className = 'page-card';
+    card.setAttribute('role', 'alert');
+    const panel = document.createElement('div');
+    panel.className = 'card';
+    const heading = document.createElement('p');
+    heading.className = 'card-title';
+    heading.textContent = title;
+    const body = document.createElement('p');
+    body.className = 'card-text';
+    body.textContent = message;
+    panel.append(heading, body);
+    (buttons || []).forEach(function (button) {
+      const element = document.createElement('button');
+      element.className = 'card-button';
+      element.textContent = button.text;
+      element.addEventListener('click', function () {
+        button.then(card);
+      });
+      panel.append(element);
+    });
+    card.append(panel);
+    document.body.append(card);
+    return card;
   }
 
   return {
     canvas: document.getElementById('canvas'),
-    setStatus: setStatus,
     onAbort: function () {
       fail(typeof WebAssembly === 'object' ? 'It stopped with an error.'
                                             : 'This browser has no WebAssembly.');
     },
     page: {
-      started: function () {
+      fail: fail,
+      waitingLong: waitingLong,
+      progress: progress,
+      showCard: showCard,
+      hideStatus: function () {
         status.hidden = true;
       },
-      fail: fail,
     },
   };
 })();
@@ -45,3 +96,166 @@ var Module = (function () {
 Module.canvas.addEventListener('contextmenu', function (event) {
   event.preventDefault();
 });
+
+(function () {
+  const page = Module.page;
+  // The page's own parts, in the order that they add to Module.page.
+  const parts = ['one_tab.js', 'offline.js', 'storage.js', 'resources.js', 'keyboard.js',
+                 'sound.js', 'sharing.js', 'reminders.js'];
+  // How long a step may take before the page says what it waits for.
+  const kSayAfter = 15000;
+
+  class Failure extends Error {}
+
+  // Resolves once the script has run; a script that cannot be fetched fails the start.
+  function addScript(file, isAsync) {
+    return new Promise(function (resolve, reject) {
+      const script = document.createElement('script');
+      script.src = file;
+      script.async = Boolean(isAsync);
+      script.onload = resolve;
+      script.onerror = function () {
+        reject(new Failure('Its file ' + file + ' could not be fetched.'));
+      };
+      document.body.append(script);
+    });
+  }
+
+  function fetchChecked(file) {
+    return fetch(file).then(function (response) {
+      if (!response.ok) throw new Failure('Its file ' + file + ' could not be fetched.');
+      return response;
+    }, function () {
+      throw new Failure('Its file ' + file + ' could not be fetched: the network failed.');
+    });
+  }
+
+  function readAll(response, file) {
+    return response.arrayBuffer().catch(function () {
+      throw new Failure('Its file ' + file + ' was cut off on its way.');
+    });
+  }
+
+  // The resources that every screen needs, packed into one file. The package's script checks
+  // its size when it takes the bytes: one that was cut short never reaches the game.
+  function fetchPackage() {
+    const file = 'quillop.data';
+    return fetchChecked(file).then(function (response) {
+      return readAll(response, file);
+    }).then(function (bytes) {
+      page.progress(0.5);
+      return new Promise(function (resolve, reject) {
+        Module.getPreloadedPackage = function (name, size) {
+          if (bytes.byteLength === size) {
+            resolve();
+          } else {
+            reject(new Failure('Its file ' + file + ' came with ' + bytes.byteLength + ' of its ' +
+                               size + ' bytes.'));
+          }
+          return bytes;
+        };
+        addScript('quillop-data.js').catch(reject);
+      });
+    });
+  }
+
+  // The game's code, compiled while the package comes, and instantiated only once the package's
+  // script has run, since that adds its own step to the game's run.
+  function fetchGame(packageIn) {
+    const file = 'quillop.wasm';
+    const compiled = fetchChecked(file).then(function (response) {
+      const type = response.headers.get('content-type') || '';
+      if (WebAssembly.compileStreaming && type.startsWith('application/wasm')) {
+        return WebAssembly.compileStreaming(response).catch(function () {
+          throw new Failure('Its file ' + file + ' was cut off on its way.');
+        });
+      }
+      return readAll(response, file).then(function (bytes) {
+        return WebAssembly.compile(bytes);
+      });
+    });
+    // Its failure is the start's, heard once the game's script asks for the code.
+    compiled.catch(function () {});
+    let instantiated;
+    const isIn = new Promise(function (resolve, reject) {
+      instantiated = {resolve: resolve, reject: reject};
+    });
+    Module.instantiateWasm = function (imports, receive) {
+      Promise.all([compiled, packageIn]).then(function (results) {
+        return WebAssembly.instantiate(results[0], imports).then(function (instance) {
+          receive(instance, results[0]);
+          instantiated.resolve();
+        });
+      }).catch(instantiated.reject);
+      return {};
+    };
+    return Promise.all([addScript('quillop.js', true), isIn]);
+  }
+
+  function listed() {
+    return page.resources.listed.catch(function (error) {
+      console.warn('Quillop cannot fetch the list of its pictures:', error);
+      throw new Failure('Its list of pictures could not be fetched.');
+    });
+  }
+
+  // The game's own start waits for this, which the boot lets go once the saves are in; the
+  // documents folder is there before.
+  let runtimeIsUp;
+  const runtimeUp = new Promise(function (resolve) {
+    runtimeIsUp = resolve;
+  });
+  Module.preRun = [function () {
+    Module.FS.mkdir('/documents');
+    Module.addRunDependency('boot');
+    runtimeIsUp();
+  }];
+
+  let firstPictureIsUp;
+  const firstPicture = new Promise(function (resolve) {
+    firstPictureIsUp = resolve;
+  });
+  // The game calls it once its first screen has its pictures.
+  page.started = function () {
+    page.hideStatus();
+    firstPictureIsUp();
+  };
+
+  // Each step says what it waits for once it has waited long.
+  function step(waitingFor, promise) {
+    const timer = setTimeout(function () {
+      page.waitingLong('Still waiting for ' + waitingFor + '…');
+    }, kSayAfter);
+    return promise.finally(function () {
+      clearTimeout(timer);
+    });
+  }
+
+  async function boot() {
+    // Fetched at once, run in this order.
+    await step('the page', Promise.all(parts.map(function (file) {
+      return addScript(file);
+    })));
+    page.progress(0.1);
+
+    if (!await step('the other tab', page.oneTab.claim())) return;
+
+    const packageIn = fetchPackage();
+    await step('the network', Promise.all([packageIn, fetchGame(packageIn), listed(),
+                                           runtimeUp]));
+    page.progress(0.9);
+
+    await step('the new version', page.offline.newest());
+    await step('the saved game', page.saves.read());
+    page.progress(1);
+
+    Module.removeRunDependency('boot');
+    await firstPicture;
+    page.offline.putWorkerInPlace();
+  }
+
+  boot().catch(function (error) {
+    console.warn('Quillop cannot start:', error);
+    page.fail(error instanceof Failure ? error.message : 'It stopped with an error.');
+  });
+})();

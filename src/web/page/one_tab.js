@@ -1,73 +1,134 @@
 // One tab of the game at a time: two on the same storage would overwrite each other's saves. The
 // first tab holds a lock for as long as it is open, taken before its saves are read; a second one
-// says so and goes no further. Where the browser has no locks, the tabs ask each other.
+// says so and goes no further. Where the browser has no locks, IndexedDB gives the same: a tab
+// that raises the version of a database of its own and keeps it open holds it, since nobody can
+// raise it again until it closes.
 'use strict';
 
 (function () {
   const name = 'quillop-saves';
-  const waiters = [];
-  let answer = null;
-
-  function settle(isSole) {
-    if (answer !== null) return;
-    answer = isSole;
-    if (!isSole) refuse();
-    waiters.splice(0).forEach(function (waiter) {
-      if (isSole) waiter();
-    });
-  }
+  // How long a tab waits for a tab that holds the database to let go of it, as one that is being
+  // reloaded or left does; one that plays never does.
+  const kLetGoTime = 3000;
+  // How long IndexedDB may take to answer at all.
+  const kAnswerTime = 5000;
+  // The database that this tab holds, kept from the garbage collector, which would close it.
+  let held = null;
 
   function refuse() {
-    document.getElementById('status').hidden = true;
-    const card = document.createElement('div');
-    card.id = 'refusal';
-    card.setAttribute('role', 'alert');
-    const panel = document.createElement('div');
-    panel.className = 'card';
-    const title = document.createElement('p');
-    title.className = 'card-title';
-    title.textContent = 'Quillop is already open';
-    const text = document.createElement('p');
-    text.className = 'card-text';
-    text.textContent = 'The game is already open in another tab. Play it there, or close that ' +
-                       'tab and reload this one.';
-    panel.append(title, text);
-    card.append(panel);
-    document.body.append(card);
+    Module.page.hideStatus();
+    Module.page.showCard('refusal', 'Quillop is already open',
+                         'The game is already open in another tab. Play it there, or close that ' +
+                             'tab and reload this one.');
   }
 
-  // The tab that answers first is the one that plays; a tab that hears nothing for a moment
-  // plays, and answers the tabs that come after it.
-  function askOtherTabs() {
-    const channel = new BroadcastChannel(name);
-    channel.onmessage = function (event) {
-      if (event.data === 'here') settle(false);
-      if (event.data === 'who' && answer === true) channel.postMessage('here');
-    };
-    channel.postMessage('who');
-    setTimeout(function () {
-      settle(true);
-    }, 300);
-  }
-
-  if (navigator.locks) {
-    navigator.locks.request(name, {ifAvailable: true}, function (lock) {
-      settle(lock !== null);
-      // Held until the page goes.
-      return lock && new Promise(function () {});
+  function withLocks() {
+    return new Promise(function (resolve) {
+      navigator.locks.request(name, {ifAvailable: true}, function (lock) {
+        resolve(lock !== null);
+        // Held until the page goes.
+        return lock && new Promise(function () {});
+      });
     });
-  } else if (typeof BroadcastChannel === 'function') {
-    askOtherTabs();
-  } else {
-    settle(true);
   }
 
-  // Calls back once this tab is the game's only one, and never for a refused one.
-  Module.page.whenSoleTab = function (then) {
-    if (answer === null) {
-      waiters.push(then);
-    } else if (answer) {
-      then();
+  function openDatabase(version) {
+    return new Promise(function (resolve, reject) {
+      const opening = version ? indexedDB.open(name, version) : indexedDB.open(name);
+      opening.onsuccess = function () {
+        resolve(opening.result);
+      };
+      opening.onerror = function () {
+        reject(opening.error);
+      };
+    });
+  }
+
+  // The database's version now, then the next one: the tab whose opening raises it holds it.
+  // Another tab's opening of that same version waits behind this one's and then raises nothing;
+  // one of a later version waits while this tab keeps its database open, which it does as long
+  // as it plays.
+  function withDatabase() {
+    return openDatabase().then(function (probe) {
+      const next = probe.version + 1;
+      probe.close();
+      return new Promise(function (resolve) {
+        let hasRaised = false;
+        let answer = null;
+        const settle = function (isSole) {
+          if (answer === null) resolve(answer = isSole);
+        };
+        const opening = indexedDB.open(name, next);
+        opening.onupgradeneeded = function () {
+          // A refused tab's opening that went through once the other tab had gone raises
+          // nothing.
+          if (answer === false) return opening.transaction.abort();
+          hasRaised = true;
+        };
+        opening.onsuccess = function () {
+          const database = opening.result;
+          if (!hasRaised || answer === false) {
+            database.close();
+            return settle(false);
+          }
+          // Held until the page goes.
+          held = database;
+          held.onversionchange = function () {};
+          settle(true);
+        };
+        opening.onerror = function () {
+          settle(false);
+        };
+        opening.onblocked = function () {
+          setTimeout(function () {
+            settle(false);
+          }, kLetGoTime);
+        };
+      });
+    });
+  }
+
+  // A refused tab's opening stays queued, even once that tab is closed, until the tab that holds
+  // the database lets go of it, and every opening after it waits behind it. A tab that hears
+  // nothing for a while so cannot tell that it is alone, and is refused too: never two at once.
+  function withinTime(claim) {
+    return new Promise(function (resolve) {
+      const timer = setTimeout(function () {
+        console.warn('Quillop cannot tell whether it is open elsewhere: IndexedDB does not answer.');
+        resolve(false);
+      }, kAnswerTime);
+      claim().then(function (isSole) {
+        clearTimeout(timer);
+        resolve(isSole);
+      }, function (error) {
+        // Without IndexedDB no tab keeps saves, so none can harm another's.
+        clearTimeout(timer);
+        Module.page.saves.forgo(error);
+        resolve(true);
+      });
+    });
+  }
+
+  function claim() {
+    if (navigator.locks) return withLocks();
+    let hasDatabase = false;
+    try {
+      hasDatabase = typeof indexedDB === 'object' && indexedDB !== null;
+    } catch (error) {
+      // A browser that blocks the site's storage throws on the very name.
     }
+    if (!hasDatabase) return Promise.resolve(true);
+    return withinTime(withDatabase);
+  }
+
+  Module.page.oneTab = {
+    // Resolves with true once this tab is the game's only one, and with false for a refused one,
+    // which says so.
+    claim: function () {
+      return claim().then(function (isSole) {
+        if (!isSole) refuse();
+        return isSole;
+      });
+    },
   };
 })();

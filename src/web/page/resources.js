@@ -38,17 +38,13 @@
   // Background fetches still going, once they have begun.
   let fetchingTheRest = null;
 
-  Module.preRun = [].concat(Module.preRun || [], function () {
-    Module.addRunDependency('resources');
-    index.then(function (names) {
-      known = names;
-      Object.keys(names).forEach(function (name) { away.add(name); });
-      Module.removeRunDependency('resources');
-    }, function (error) {
-      console.warn('Quillop cannot fetch the list of its pictures:', error);
-      Module.page.fail('Its pictures could not be fetched.');
-    });
+  // The game starts once the list is in: it reads from it which files are on their way.
+  const listed = index.then(function (names) {
+    known = names;
+    Object.keys(names).forEach(function (name) { away.add(name); });
   });
+  // Until the boot asks, a failure waits for it.
+  listed.catch(function () {});
 
   function isPicture(name) {
     return name.startsWith('assets/images/');
@@ -123,6 +119,7 @@
   }
 
   Module.page.resources = {
+    listed: listed,
     // Starts fetching a file that the game wants: true while it is on its way.
     want: function (name) {
       if (!away.has(name)) return false;

@@ -7,8 +7,10 @@
 namespace web {
 namespace {
 
-// page/storage.js puts the saved file into IndexedDB at once.
-EM_JS(void, storeDocument, (const char* name), { Module.page.storeDocument(UTF8ToString(name)); });
+// page/storage.js puts the saved file into IndexedDB at once. Whether that gets through is known
+// only later; what it knows now is whether the browser has been keeping the saves.
+EM_JS(bool, storeDocument, (const char* name),
+      { return Module.page.saves.store(UTF8ToString(name)); });
 
 // page/resources.js knows which files are still away.
 EM_JS(bool, wantFile, (const char* name),
@@ -57,8 +59,7 @@ bool PageFiles::isArriving(engine::Folder folder, std::string_view name) {
 
 bool PageFiles::write(std::string_view name, std::string_view bytes) {
     if (!disk_.write(name, bytes)) return false;
-    storeDocument(std::string(name).c_str());
-    return true;
+    return storeDocument(std::string(name).c_str());
 }
 
 bool isAwaitingPictures() {

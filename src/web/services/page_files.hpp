@@ -19,6 +19,8 @@ public:
                                          std::size_t length) override;
     bool exists(engine::Folder folder, std::string_view name) override;
     bool isArriving(engine::Folder folder, std::string_view name) override;
+    /// False also when the browser is not keeping the saves, as far as the page knows at once: it
+    /// has none to keep them in, or the last one did not get through. The page tries again itself.
     bool write(std::string_view name, std::string_view bytes) override;
     /// Storing is the browser's to finish: the page can only have asked for it, as it does after
     /// every write.
