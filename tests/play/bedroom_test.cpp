@@ -214,6 +214,23 @@ TEST_F(Bedroom, TheRemoveButtonEmptiesTheListsSlot) {
     EXPECT_TRUE(pet().accessories.empty());
 }
 
+TEST_F(Bedroom, TheRemoveButtonEndsATrialPricesAndAll) {
+    startIn("button_shoes", {"Shoes1.2.png"});
+    choose("Shoes1.1.png");  // the folder
+    choose("Shoes1.1.png");
+    EXPECT_TRUE(wears("Shoes1.1.png") && sees("unlock") && sees("buy"));
+    choose("remove");
+    EXPECT_FALSE(wears("Shoes1.1.png") || sees("unlock") || sees("buy"));
+
+    choose("Shoes1.1.png");
+    EXPECT_TRUE(sees("unlock") && sees("buy"));
+    choose("remove");
+    choose("Shoes1.2.png");
+    close();
+    EXPECT_EQ(pet().accessories["feet"].file, item("Shoes1.2.png"));
+    EXPECT_TRUE(wears("Shoes1.2.png"));
+}
+
 TEST_F(Bedroom, ALevelUpInAnyRoomUnlocksUpToThatLevel) {
     start();
     walkTo(rooms::kKitchen);

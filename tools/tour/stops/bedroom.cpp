@@ -41,6 +41,8 @@ void shootWardrobe(Tour& tour, Player& player) {
     player.tapAndWait("Hat3.1.png");
     player.tapAndWait("Hat3.2.png");
     tour.shoot("wardrobe_try_on");
+    player.tapAndWait("wardrobe>remove");
+    tour.shoot("wardrobe_try_on_removed");
 }
 
 }  // namespace

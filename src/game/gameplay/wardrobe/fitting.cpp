@@ -31,6 +31,12 @@ void Fitting::takeOffUnpaid() {
     }
 }
 
+void Fitting::takeOff(const std::string& slot) {
+    slot_ = slot;
+    showPrice({});
+    send(events::unequip_item, {slot});
+}
+
 void Fitting::showPrice(const Handle<PricePanel>& price) {
     if (shownPrice_) shownPrice_->hide();
     shownPrice_ = price;

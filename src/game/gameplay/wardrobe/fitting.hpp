@@ -21,6 +21,8 @@ public:
     void chooseColor(const std::string& color, const Handle<PricePanel>& price = {});
     /// An item on trial leaves its slot empty; a colour gives way to the saved one.
     void takeOffUnpaid();
+    /// Empties the slot, and ends the trial of what was in it, whose price panel goes with it.
+    void takeOff(const std::string& slot);
 
 private:
     void showPrice(const Handle<PricePanel>& price);

@@ -84,7 +84,7 @@ void Wardrobe::showItems(const WardrobeCategory& category, const WardrobeList& i
     const ItemButtons buttons = addItemButtons(factory(), pushList(), items);
     buttons.remove->waitsToSettle = true;
     buttons.remove->onTap([this, &slot = items.front().slot] {
-        send(events::unequip_item, {slot});
+        fitting_.takeOff(slot);
         return true;
     });
     SceneData record = saves().getSceneData(kBedroom.key);
