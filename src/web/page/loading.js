@@ -115,24 +115,39 @@ Module.canvas.addEventListener('contextmenu', function (event) {
       script.async = Boolean(isAsync);
       script.onload = resolve;
       script.onerror = function () {
-        reject(new Failure('Its file ' + file + ' could not be fetched.'));
+        reject(notFetched(file));
       };
       document.body.append(script);
     });
   }
 
+  // The player is told what to do; the file's name is for whoever helps them.
+  function notFetched(file) {
+    return new Failure('Part of the game could not be fetched (' + file + '). Check the ' +
+                       'connection, then try again.');
+  }
+
+  function cutShort(file) {
+    return new Failure('Part of the game came cut short (' + file + '). Check the connection, ' +
+                       'then try again.');
+  }
+
   function fetchChecked(file) {
     return fetch(file).then(function (response) {
-      if (!response.ok) throw new Failure('Its file ' + file + ' could not be fetched.');
+      if (!response.ok) {
+        console.warn('Quillop cannot fetch ' + file + ': ' + response.status);
+        throw notFetched(file);
+      }
       return response;
-    }, function () {
-      throw new Failure('Its file ' + file + ' could not be fetched: the network failed.');
+    }, function (error) {
+      console.warn('Quillop cannot fetch ' + file + ':', error);
+      throw notFetched(file);
     });
   }
 
   function readAll(response, file) {
     return response.arrayBuffer().catch(function () {
-      throw new Failure('Its file ' + file + ' was cut off on its way.');
+      throw cutShort(file);
     });
   }
 
@@ -149,8 +164,8 @@ Module.canvas.addEventListener('contextmenu', function (event) {
           if (bytes.byteLength === size) {
             resolve();
           } else {
-            reject(new Failure('Its file ' + file + ' came with ' + bytes.byteLength + ' of its ' +
-                               size + ' bytes.'));
+            console.warn('Quillop has ' + bytes.byteLength + ' of the ' + size + ' bytes of ' + file);
+            reject(cutShort(file));
           }
           return bytes;
         };
@@ -167,7 +182,7 @@ Module.canvas.addEventListener('contextmenu', function (event) {
       const type = response.headers.get('content-type') || '';
       if (WebAssembly.compileStreaming && type.startsWith('application/wasm')) {
         return WebAssembly.compileStreaming(response).catch(function () {
-          throw new Failure('Its file ' + file + ' was cut off on its way.');
+          throw cutShort(file);
         });
       }
       return readAll(response, file).then(function (bytes) {
@@ -195,7 +210,7 @@ Module.canvas.addEventListener('contextmenu', function (event) {
   function listed() {
     return page.resources.listed.catch(function (error) {
       console.warn('Quillop cannot fetch the list of its pictures:', error);
-      throw new Failure('Its list of pictures could not be fetched.');
+      throw notFetched('resources.json');
     });
   }
 
