@@ -396,5 +396,27 @@ TEST_F(Costumes, ARoomLeavesOnlyOnceItHasComeDownFromAPanel) {
     }
 }
 
+TEST_F(Costumes, NoGapOpensBetweenTheRoomAndAPanelThatSlidesAway) {
+    start();
+    walkTo(rooms::kMall);
+    const std::vector<std::tuple<std::function<void()>, std::string, std::string>> panels{
+        {[&] { tapAndWait("button_paint"); }, "deco_menu", "deco_menu>button_close"},
+        {[&] { openBoutique(); }, "boutique", "boutique>button_close"}};
+    for (const auto& [open, panel, close] : panels) {
+        open();
+        tap(close);
+        for (int frame = 1; frame <= 30; ++frame) {
+            const double roomBottom = std::min(get("scenery")->contentBounds().yMax, screen().H);
+            if (const auto sliding = find(panel + ">bg_primary")) {
+                const double panelTop = sliding->contentBounds().yMin;
+                EXPECT_TRUE(panelTop <= roomBottom || panelTop >= screen().H)
+                    << panel << " in frame " << frame << ": " << panelTop << " below "
+                    << roomBottom;
+            }
+            wait(Stage::kStep);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace player

@@ -1,5 +1,7 @@
 #include "game/scenes/decorated_room.hpp"
 
+#include "game/data/palette.hpp"
+
 namespace game {
 namespace {
 
@@ -7,17 +9,29 @@ namespace {
 constexpr double kRaisedBy = 0.3;
 constexpr Duration kLiftTime = 400ms;
 
+/// The room's scenery, with a skirt below its floor in the colour of the panels that raise it. A
+/// panel slides further than the room comes down, so on its way the skirt fills what would be a
+/// black strip between them.
+Handle<Group> addScenery(Group& view, const Screen& screen) {
+    const auto scenery = view.add();
+    scenery->name = "scenery";
+    const auto skirt =
+        scenery->add<Rect>(screen.part(1, kRaisedBy), RectLook{palette::kDeepPurple});
+    skirt->moveTo(screen.at(0.5, 1 + kRaisedBy / 2));
+    skirt->takesInput = false;
+    return scenery;
+}
+
 }  // namespace
 
 DecoratedRoom::DecoratedRoom(App& app, Handle<Group> view, const RoomInfo& info,
                              const std::string& layout)
     : Room(app, view, info),
-      scenery_(view->add()),
+      scenery_(addScenery(*view, app.screen)),
       decor_(app, *scenery_, info),
       interface_(view->add()),
       lifted_{scenery_},
       lift_(stage().scheduler) {
-    scenery_->name = "scenery";
     newTitle(*interface_);
     layout_ = assets().getAssets(layout, *interface_);
 }
