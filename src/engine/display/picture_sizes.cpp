@@ -4,22 +4,20 @@
 #include "engine/device/log.hpp"
 
 namespace engine {
-namespace {
 
-constexpr std::size_t kHeaderLength = 24;
-
-Size pngSize(std::string_view bytes) {
-    constexpr std::size_t kWidthAt = 16, kHeightAt = 20;
-    if (bytes.size() < kHeaderLength || !bytes.starts_with("\x89PNG")) return {};
+std::optional<Size> pngSize(std::string_view header) {
+    constexpr std::size_t kChunkAt = 12, kWidthAt = 16, kHeightAt = 20;
+    if (header.size() < kPngHeaderLength || !header.starts_with("\x89PNG") ||
+        header.substr(kChunkAt, 4) != "IHDR") {
+        return std::nullopt;
+    }
     const auto bigEndian = [&](std::size_t at) {
         double value = 0;
-        for (const unsigned char byte : bytes.substr(at, 4)) value = value * 256 + byte;
+        for (const unsigned char byte : header.substr(at, 4)) value = value * 256 + byte;
         return value;
     };
-    return {bigEndian(kWidthAt), bigEndian(kHeightAt)};
+    return Size{bigEndian(kWidthAt), bigEndian(kHeightAt)};
 }
-
-}  // namespace
 
 void PictureSizes::check(const std::string& file) {
     if (!file.empty() && known_.try_emplace(file).second &&
@@ -32,7 +30,8 @@ Size PictureSizes::naturalSize(const std::string& file) {
     check(file);
     auto& size = known_[file];
     if (!size) {
-        size = pngSize(files_.readStart(Folder::resources, file, kHeaderLength).value_or(""));
+        const auto header = files_.readStart(Folder::resources, file, kPngHeaderLength);
+        size = pngSize(header.value_or("")).value_or(Size{});
     }
     return *size;
 }

@@ -1,8 +1,10 @@
 // Knows which picture files exist and how large they are, without decoding any.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/geometry.hpp"
@@ -11,6 +13,11 @@ namespace engine {
 
 class Files;
 class Log;
+
+/// How many of a PNG file's first bytes tell its size.
+inline constexpr std::size_t kPngHeaderLength = 24;
+/// The size in pixels that a PNG file's first bytes give; nothing when they are no PNG's.
+std::optional<Size> pngSize(std::string_view header);
 
 class PictureSizes {
 public:

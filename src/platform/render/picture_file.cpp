@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
-
 namespace platform {
 namespace {
 
@@ -31,14 +29,6 @@ Pixels pixelsOf(SDL_Surface& surface) {
     SDL_BlitSurface(&surface, nullptr, surfaceOver(pixels).get(), nullptr);
     premultiply(pixels);
     return pixels;
-}
-
-std::optional<PixelSize> pngSize(std::string_view bytes) {
-    if (bytes.size() < kPngHeaderLength || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-    Uint32 sides[2];
-    std::memcpy(sides, bytes.data() + 16, sizeof sides);
-    return PixelSize{static_cast<int>(SDL_SwapBE32(sides[0])),
-                     static_cast<int>(SDL_SwapBE32(sides[1]))};
 }
 
 std::optional<std::string> encodePicture(const Pixels& pixels, PictureFormat format) {

@@ -1,7 +1,6 @@
 // Pictures to and from the bytes of their files. Any thread may call these.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +19,6 @@ enum class PictureFormat { png, jpeg };
 Pixels decodePicture(std::string_view bytes);
 /// A copy of any surface's pixels, premultiplied.
 Pixels pixelsOf(SDL_Surface& surface);
-/// How many of a PNG file's first bytes tell its size.
-inline constexpr std::size_t kPngHeaderLength = 24;
-/// Reads only the header. Nothing when the bytes are no PNG file.
-std::optional<PixelSize> pngSize(std::string_view bytes);
 /// For opaque pictures. Nothing when it fails.
 std::optional<std::string> encodePicture(const Pixels& pixels, PictureFormat format);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/display/picture_sizes.hpp"
 #include "platform/render/picture_file.hpp"
 #include "platform/system/threads.hpp"
 
@@ -41,10 +42,9 @@ std::string keyOf(const PictureRequest& request) {
 }
 
 bool isTooCoarse(std::string_view header, const PictureRequest& request) {
-    const auto size = pngSize(header);
+    const auto size = engine::pngSize(header);
     if (!size) return false;
-    const auto shown =
-        request.source.value_or(engine::Box{0, 0, 1. * size->width, 1. * size->height});
+    const auto shown = request.source.value_or(engine::Box{0, 0, size->width, size->height});
     const PixelSize level = levelFor(request.shownSize);
     return level.width > shown.width() * kTolerableStretch ||
            level.height > shown.height() * kTolerableStretch;
@@ -281,7 +281,8 @@ void PictureLoader::fill(Job& job) {
     // The header alone tells whether the double-size copy is wanted, so that only one of the two
     // files is fetched where they come over a network.
     const auto resources = engine::Folder::resources;
-    const auto header = files_.readStart(resources, job.file, kPngHeaderLength).value_or("");
+    const auto header =
+        files_.readStart(resources, job.file, engine::kPngHeaderLength).value_or("");
     if (isTooCoarse(header, {job.file, job.source, job.shownSize})) {
         const std::string finer = doubleSizeName(job.file);
         if (auto bytes = files_.read(resources, finer)) {
