@@ -265,7 +265,7 @@ Module.canvas.addEventListener('contextmenu', function (event) {
     page.progress(1);
 
     Module.removeRunDependency('boot');
-    await firstPicture;
+    await step('the pictures', firstPicture);
     page.offline.putWorkerInPlace();
   }
 

@@ -286,10 +286,10 @@
       const reading = opened.then(function (db) {
         if (whyNotKept) return db.close();
         database = db;
-        // Another page of a newer version asks to change the database: this one lets it.
+        // A page of a later version that changes the database's form takes the saves over: this
+        // one lets go of them, and says so.
         db.onversionchange = function () {
-          db.close();
-          database = null;
+          forgo('a later version of the game took its saves over');
         };
         return fill(db);
       });
