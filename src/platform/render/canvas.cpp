@@ -80,7 +80,11 @@ std::vector<SDL_Rect> changedAreas(std::span<const Mesh> before, std::span<const
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer& renderer, PixelSize size)
-    : renderer_(renderer), size_(size), picture_(makeTarget(renderer, size)) {}
+    : renderer_(renderer), size_(size), picture_(makeTarget(renderer, size)) {
+    // The picture is opaque all over, so it is copied as it stands: blending it would only read
+    // back what it covers.
+    SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
+}
 
 void Canvas::paint(std::vector<Mesh> meshes) {
     const auto areas = isBlank_ ? std::vector<SDL_Rect>{{0, 0, size_.width, size_.height}}
