@@ -15,6 +15,21 @@ void premultiply(Pixels& pixels) {
     }
 }
 
+// What the PNG decoder gives for a picture with alpha, in one pass rather than a general blit and
+// then a second pass, as this is most of a picture's decoding after the decompression.
+void premultiplyFrom(const SDL_Surface& surface, Pixels& pixels) {
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* from = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+        for (Pixel& pixel : pixels.row(y)) {
+            const Uint8 alpha = from[3];
+            pixel = alpha == 255 ? Pixel{from[2], from[1], from[0], alpha}
+                                 : Pixel{weighted(from[2], alpha), weighted(from[1], alpha),
+                                         weighted(from[0], alpha), alpha};
+            from += 4;
+        }
+    }
+}
+
 }  // namespace
 
 Pixels decodePicture(std::string_view bytes) {
@@ -25,6 +40,10 @@ Pixels decodePicture(std::string_view bytes) {
 
 Pixels pixelsOf(SDL_Surface& surface) {
     Pixels pixels({surface.w, surface.h});
+    if (surface.format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(&surface)) {
+        premultiplyFrom(surface, pixels);
+        return pixels;
+    }
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(&surface, nullptr, surfaceOver(pixels).get(), nullptr);
     premultiply(pixels);
