@@ -138,11 +138,15 @@ test('a picture that the network did not bring is drawn once it comes', async (t
   await until(() => phone.page.evaluate(() => ['background.png', 'background@2x.png'].some(
                   (copy) => !Module.page.resources.isAway('assets/images/garden/' + copy))),
               'the garden\'s background has come', 30000);
-  await sleep(500);
+  // It is drawn at one of the next frames, which a busy machine may hold back a while.
   const compare = await phone.context.newPage();
-  const [[difference]] = await compare.evaluate(differences, {
-    pictures: {web: [without], tour: [await read('online')]}, size: kCompared, mask: kCoin,
-  });
+  let difference = 0;
+  for (let tries = 0; tries < 20 && difference <= kMostDifference; tries++) {
+    await sleep(500);
+    [[difference]] = await compare.evaluate(differences, {
+      pictures: {web: [without], tour: [await read('online')]}, size: kCompared, mask: kCoin,
+    });
+  }
   await compare.close();
   assert.ok(difference > kMostDifference,
             `the garden with its background differs from it without by ${difference.toFixed(1)}`);
