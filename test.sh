@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test: the desktop's, then the browser
-# version's in a headless Chromium. It needs no display or sound card. Arguments go to ctest.
+# version's in a headless Chromium, and its key paths in WebKit and Firefox on displays of their own.
+# It needs no display or sound card. Arguments go to ctest.
 set -eu
 cd "$(dirname "$(readlink -f "$0")")"
 

@@ -11,9 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {Phone, places, serve, until, root, site, pictureFolder, kLongWait} = require('../../tools/browser/phone');
-
-// In the potions room, the button at the bottom left opens its shop; no other room sends this.
-const kPotionsButton = 'medicine_hit';
+const {playWithServerGone} = require('./walks');
 
 // Runs in the page: what its worker and caches are once the worker has installed and controls it.
 async function workerState() {
@@ -62,14 +60,7 @@ test('once visited, the game starts and plays a room with the server gone', asyn
   const online = await firstVisit(phone);
   assert.deepEqual(online.caches, [`quillop-${versionOf(site)}`]);
 
-  phone.server.stop();
-  await phone.reload();
-  await phone.picture(path.join(pictureFolder, 'offline_bedroom.png'));
-  await phone.tap(...places.rightArrow, 'right_hit', 1500);
-  await phone.tap(...places.roomButton, kPotionsButton, 1500);
-  await phone.picture(path.join(pictureFolder, 'offline_potions.png'));
-  const missing = phone.lines.filter((line) => /cannot fetch/.test(line));
-  assert.deepEqual(missing, [], 'every picture of the first visit is kept, the first screen\'s too');
+  await playWithServerGone(phone, (name) => phone.picture(path.join(pictureFolder, `offline_${name}.png`)));
   phone.check();
 });
 

@@ -1,5 +1,7 @@
 // Plays the browser version as a phone would: a headless Chromium with a Pixel 7's screen, pixel
-// ratio and touch, or another of the `screens`, on the game served from 127.0.0.1. The web tests
+// ratio and touch, or another of the `screens`, on the game served from 127.0.0.1; or WebKit or
+// Firefox, the other engines that phones' browsers are built on, as near that screen as they can
+// be. The web tests
 // and the web bench both drive the game through it. Each opens a `Phone`, touches the game at
 // places given in fractions of the content area, reads the saved files from IndexedDB, and at the
 // end is told of any error the page showed or any request that left this machine.
@@ -11,6 +13,9 @@ const os = require('os');
 const path = require('path');
 const readline = require('readline');
 const {chromium, devices} = require('playwright-core');
+const {launchFirefox} = require('./firefox');
+const {listeningCopy} = require('./listening');
+const {launchWebKit} = require('./webkit');
 
 const root = path.resolve(__dirname, '../..');
 // What `./play.sh --web` serves, and the same game with the bench's hooks built in.
@@ -119,27 +124,55 @@ const places = {
   shopClose: [0.905, 0.185],
 };
 
+// The engines that phones' browsers are built on, Chromium unless told. Chromium's page is
+// Playwright's; the others' pages are given the same calls. WebKit's driver hears no console, so it
+// plays a copy of the site whose page keeps its own.
+const engines = {
+  chromium: {site: (folder) => folder},
+  webkit: {site: listeningCopy, launch: launchWebKit},
+  firefox: {site: (folder) => folder, launch: launchFirefox},
+};
+
 class Phone {
   // Opens the game in a browser of its own with an empty profile, on one of the `screens`, served
-  // from `site` (build/web unless told). A phone `withoutWorker` fetches straight from the server,
-  // where a test's routes see it all; `args` are more of the browser's switches.
+  // from `site` (build/web unless told), in one of the `engines`. A phone `withoutWorker` fetches
+  // straight from the server, where a test's routes see it all; `args` are more of Chromium's
+  // switches.
   static async open(options = {}) {
     const phone = new Phone();
+    phone.engine = options.engine || 'chromium';
+    if (!engines[phone.engine]) throw new Error(`There is no engine ${phone.engine}`);
     phone.screen = options.screen || screens.phone;
     phone.withoutWorker = Boolean(options.withoutWorker);
     phone.args = options.args || [];
     phone.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-phone-'));
-    phone.server = await serve(options.site);
+    const given = options.site || site;
+    const served = engines[phone.engine].site(given);
+    if (served !== given) phone.copy = served;
+    phone.server = await serve(served);
     phone.problems = [];
     phone.lines = [];
-    await phone.launch();
-    await phone.load(options.query);
+    try {
+      await phone.launch();
+      await phone.load(options.query);
+    } catch (error) {
+      await phone.close();
+      throw error;
+    }
     return phone;
   }
 
   // Starts the browser on the phone's profile, with a page that may ask for nothing outside this
   // machine.
   async launch() {
+    const {launch} = engines[this.engine];
+    if (launch) {
+      const leaving = (url) => this.problems.push(`a request left the machine: ${url}`);
+      this.context = await launch({screen: this.screen, profile: this.profile, leaving});
+      this.page = this.context.pages()[0];
+      this.watch(this.page);
+      return;
+    }
     this.context = await chromium.launchPersistentContext(this.profile, {
       executablePath: findChromium(),
       headless: true,
@@ -161,6 +194,7 @@ class Phone {
   // Kills the browser at once, as a phone does to one in the background, and opens the game
   // again on what its profile kept.
   async killAndReopen() {
+    if (this.engine !== 'chromium') throw new Error('Only a Chromium is killed and reopened here');
     // The browser's own process is the one on this profile without a --type: the others are its
     // renderers and utilities.
     const browser = fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name)).find((pid) => {
@@ -238,34 +272,45 @@ class Phone {
     await sleep(settle);
   }
 
-  // One finger from one place to the other in small steps, held at both ends.
-  async drag(from, to, steps = 12) {
+  // One finger's touch: `down` on a point, `move` to one, then `up`. Chromium's goes through its
+  // DevTools protocol, as Playwright's touchscreen only taps.
+  async finger() {
+    if (this.page.touchscreen.down) {
+      const {down, move, up} = this.page.touchscreen;
+      return {down: (point) => down(point.x, point.y), move: (point) => move(point.x, point.y),
+              up, done: async () => {}};
+    }
     const cdp = await this.context.newCDPSession(this.page);
-    const touch = async (type, point) => cdp.send('Input.dispatchTouchEvent', {
+    const touch = (type, point) => cdp.send('Input.dispatchTouchEvent', {
       type,
       touchPoints: point ? [{x: point.x, y: point.y}] : [],
     });
+    return {down: (point) => touch('touchStart', point), move: (point) => touch('touchMove', point),
+            up: () => touch('touchEnd'), done: () => cdp.detach()};
+  }
+
+  // One finger from one place to the other in small steps, held at both ends.
+  async drag(from, to, steps = 12) {
+    const finger = await this.finger();
     const a = this.at(...from), b = this.at(...to);
-    await touch('touchStart', a);
+    await finger.down(a);
     await sleep(150);
     for (let step = 1; step <= steps; step++) {
-      await touch('touchMove', {x: a.x + (b.x - a.x) * step / steps,
-                                y: a.y + (b.y - a.y) * step / steps});
+      await finger.move({x: a.x + (b.x - a.x) * step / steps, y: a.y + (b.y - a.y) * step / steps});
       await sleep(50);
     }
     await sleep(150);
-    await touch('touchEnd');
-    await cdp.detach();
+    await finger.up();
+    await finger.done();
   }
 
   // Holds one finger down at the place for that long.
   async hold(place, ms) {
-    const cdp = await this.context.newCDPSession(this.page);
-    const point = this.at(...place);
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
+    const finger = await this.finger();
+    await finger.down(this.at(...place));
     await sleep(ms);
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await cdp.detach();
+    await finger.up();
+    await finger.done();
   }
 
   // The tutorial's pages and the pet's name, as on a first run.
@@ -352,6 +397,7 @@ class Phone {
     await this.context?.close();
     this.server?.stop();
     fs.rmSync(this.profile, {recursive: true, force: true});
+    if (this.copy) fs.rmSync(this.copy, {recursive: true, force: true});
   }
 }
 
@@ -360,5 +406,5 @@ const pictureFolder = path.join(root, 'build/web-test-pictures');
 fs.mkdirSync(pictureFolder, {recursive: true});
 
 module.exports = {
-  Phone, places, screens, serve, until, sleep, root, site, benchSite, pictureFolder, kLongWait,
+  Phone, engines, places, screens, serve, until, sleep, root, site, benchSite, pictureFolder, kLongWait,
 };

@@ -1,0 +1,62 @@
+// The paths that matter most, played in the other engines that phones' browsers are built on:
+// WebKit, which every browser on an iPad is, and Firefox. One phone in each goes through a first
+// run by touch to a fed pet, a reload that keeps every save, a second tab refused, Breakout played
+// to its end, and a start with the server gone. Chromium plays the same walks in the first run's,
+// the games' and the offline tests.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('path');
+const {Phone, pictureFolder} = require('../../tools/browser/phone');
+const walks = require('./walks');
+
+// WebKitGTK's driver drops a character beyond the first 65,536 as it types, and Firefox's sends its
+// two UTF-16 halves as two keys: the name has none, and an accent for a letter beyond ASCII.
+const kName = 'Pipé';
+
+for (const engine of ['webkit', 'firefox']) {
+  test(`the key paths play in ${engine}`, async (t) => {
+    const phone = await Phone.open({engine});
+    t.after(() => phone.close());
+    const shooter = (walk) => (name) =>
+      phone.picture(path.join(pictureFolder, `${engine}_${walk}_${name}.png`));
+    // Each path goes on from where the one before left the phone, so none plays after a failure.
+    let failed = false;
+    const step = (name, walk) => t.test(name, {skip: failed && 'a path before it failed'}, () =>
+      walk().catch((error) => {
+        failed = true;
+        throw error;
+      }));
+
+    await step('a first run by touch feeds the named pet, and a reload keeps it all', async () => {
+      const shoot = shooter('first_run');
+      await shoot('tutorial');
+      await phone.finishTutorial(kName);
+      await shoot('named');
+      await walks.feedFirstMeal(phone, shoot);
+      const pet = JSON.parse((await walks.reloadKeepsSaves(phone))['pet.json']);
+      assert.equal(pet.name, kName);
+      assert.equal(pet.coins, 985);
+      phone.check();
+    });
+
+    await step('a second tab is refused while the first plays on', async () => {
+      await walks.refuseSecondTab(phone, path.join(pictureFolder, `${engine}_second_tab.png`));
+      phone.check();
+    });
+
+    await step('breakout played to its end pays coins that a reload keeps', async () => {
+      const pet = await walks.playBreakout(phone, shooter('breakout'));
+      await phone.reload();
+      assert.equal((await phone.savedJson('pet.json')).coins, pet.coins);
+      phone.check();
+    });
+
+    await step('the game starts and plays a room with the server gone', async () => {
+      await walks.playWithServerGone(phone, shooter('offline'));
+      assert.equal((await phone.savedJson('pet.json')).name, kName);
+      phone.check();
+    });
+  });
+}
