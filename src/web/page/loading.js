@@ -1,7 +1,8 @@
 // Starts the game on the page, one step after another, each waiting for the one before:
 //   the page's parts     the scripts below, each of which adds its part to Module.page
 //   one tab              a second tab of the game goes no further (one_tab.js)
-//   the game's files     the resource package, the game and its list of pictures, each checked
+//   the game's files     the resource package, the game and its list of pictures, each checked;
+//                        they are fetched from the start, and waited for here
 //   the newest version   a new version that waits takes over, and the page starts again (offline.js)
 //   the saves            read from IndexedDB into the documents folder (storage.js)
 //   the game runs        its main(), which draws frames from then on
@@ -247,6 +248,12 @@ Module.canvas.addEventListener('contextmenu', function (event) {
   }
 
   async function boot() {
+    // The game's files are on their way from the first moment, beside the page's parts; the
+    // steps below wait for them in their turn, and only then hear how they came.
+    const packageIn = fetchPackage();
+    const filesIn = Promise.all([packageIn, fetchGame(packageIn)]);
+    filesIn.catch(function () {});
+
     // Fetched at once, run in this order.
     await step('the page', Promise.all(parts.map(function (file) {
       return addScript(file);
@@ -255,9 +262,7 @@ Module.canvas.addEventListener('contextmenu', function (event) {
 
     if (!await step('the other tab', page.oneTab.claim())) return;
 
-    const packageIn = fetchPackage();
-    await step('the network', Promise.all([packageIn, fetchGame(packageIn), listed(),
-                                           runtimeUp]));
+    await step('the network', Promise.all([filesIn, listed(), runtimeUp]));
     page.progress(0.9);
 
     await step('the new version', page.offline.newest());
