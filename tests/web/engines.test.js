@@ -11,11 +11,16 @@ const path = require('path');
 const {Phone, pictureFolder} = require('../../tools/browser/phone');
 const walks = require('./walks');
 
-// WebKitGTK's driver drops a character beyond the first 65,536 as it types, and Firefox's sends its
-// two UTF-16 halves as two keys: the name has none, and an accent for a letter beyond ASCII.
-const kName = 'Pipé';
+// The pet's name that each engine's driver can type, with an accent for a letter beyond ASCII.
+// WebKitGTK's driver drops every character beyond the first 65,536 as it types, so WebKit's has
+// none; Firefox's types such a character as its two UTF-16 halves apart, which the page must put
+// together again: the chick comes out a rat when it does not.
+const kEngines = [
+  {engine: 'webkit', name: 'Pipé'},
+  {engine: 'firefox', name: 'Pipé🐣'},
+];
 
-for (const engine of ['webkit', 'firefox']) {
+for (const {engine, name: petName} of kEngines) {
   test(`the key paths play in ${engine}`, async (t) => {
     const phone = await Phone.open({engine});
     t.after(() => phone.close());
@@ -32,11 +37,11 @@ for (const engine of ['webkit', 'firefox']) {
     await step('a first run by touch feeds the named pet, and a reload keeps it all', async () => {
       const shoot = shooter('first_run');
       await shoot('tutorial');
-      await phone.finishTutorial(kName);
+      await phone.finishTutorial(petName);
       await shoot('named');
       await walks.feedFirstMeal(phone, shoot);
       const pet = JSON.parse((await walks.reloadKeepsSaves(phone))['pet.json']);
-      assert.equal(pet.name, kName);
+      assert.equal(pet.name, petName);
       assert.equal(pet.coins, 985);
       phone.check();
     });
@@ -55,7 +60,7 @@ for (const engine of ['webkit', 'firefox']) {
 
     await step('the game starts and plays a room with the server gone', async () => {
       await walks.playWithServerGone(phone, shooter('offline'));
-      assert.equal((await phone.savedJson('pet.json')).name, kName);
+      assert.equal((await phone.savedJson('pet.json')).name, petName);
       phone.check();
     });
   });
