@@ -1,8 +1,8 @@
 // The paths that matter most, played in the other engines that phones' browsers are built on:
 // WebKit, which every browser on an iPad is, and Firefox. One phone in each goes through a first
-// run by touch to a fed pet, a reload that keeps every save, a second tab refused, Breakout played
-// to its end, and a start with the server gone. Chromium plays the same walks in the first run's,
-// the games' and the offline tests.
+// run by touch to a fed pet, its sound started, a reload that keeps every save, a second tab
+// refused, Breakout played to its end, and a start with the server gone. Chromium plays the same
+// walks in the first run's, the games' and the offline tests.
 'use strict';
 
 const test = require('node:test');
@@ -14,13 +14,14 @@ const walks = require('./walks');
 // The pet's name that each engine's driver can type, with an accent for a letter beyond ASCII.
 // WebKitGTK's driver drops every character beyond the first 65,536 as it types, so WebKit's has
 // none; Firefox's types such a character as its two UTF-16 halves apart, which the page must put
-// together again: the chick comes out a rat when it does not.
+// together again: the chick comes out a rat when it does not. WebKit's sound starts with the first
+// taps; Firefox finds no sound device here, and keeps its sound waiting for one.
 const kEngines = [
-  {engine: 'webkit', name: 'Pipé'},
-  {engine: 'firefox', name: 'Pipé🐣'},
+  {engine: 'webkit', name: 'Pipé', soundStarts: true},
+  {engine: 'firefox', name: 'Pipé🐣', soundStarts: false},
 ];
 
-for (const {engine, name: petName} of kEngines) {
+for (const {engine, name: petName, soundStarts} of kEngines) {
   test(`the key paths play in ${engine}`, async (t) => {
     const phone = await Phone.open({engine});
     t.after(() => phone.close());
@@ -39,6 +40,10 @@ for (const {engine, name: petName} of kEngines) {
       await shoot('tutorial');
       await phone.finishTutorial(petName);
       await shoot('named');
+      if (soundStarts) {
+        const sound = await phone.page.evaluate(() => Module.SDL2?.audioContext?.state);
+        assert.equal(sound, 'running', 'the first taps start the sound');
+      }
       await walks.feedFirstMeal(phone, shoot);
       const pet = JSON.parse((await walks.reloadKeepsSaves(phone))['pet.json']);
       assert.equal(pet.name, petName);
