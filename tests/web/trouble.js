@@ -3,23 +3,12 @@
 // and the page's own messages are read and photographed.
 'use strict';
 
-const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const {Phone, screens, serve, until, pictureFolder, kLongWait} = require('../../tools/browser/phone');
+const {Phone, until, pictureFolder, kLongWait} = require('../../tools/browser/phone');
 
 // A phone whose browser is up and whose page has not loaded the game yet.
-async function openUnloaded(options = {}) {
-  const phone = new Phone();
-  phone.screen = options.screen || screens.phone;
-  phone.withoutWorker = Boolean(options.withoutWorker);
-  phone.args = [];
-  phone.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quillop-phone-'));
-  phone.server = await serve();
-  phone.problems = [];
-  phone.lines = [];
-  await phone.launch();
-  return phone;
+function openUnloaded(options = {}) {
+  return Phone.open({...options, unloaded: true});
 }
 
 // Goes to the game and waits until it has started or has said why it cannot.

@@ -137,7 +137,8 @@ class Phone {
   // Opens the game in a browser of its own with an empty profile, on one of the `screens`, served
   // from `site` (build/web unless told), in one of the `engines`. A phone `withoutWorker` fetches
   // straight from the server, where a test's routes see it all; `args` are more of Chromium's
-  // switches.
+  // switches. A phone opened `unloaded` has not gone to the game yet, so that a test can first
+  // set up what the page will meet.
   static async open(options = {}) {
     const phone = new Phone();
     phone.engine = options.engine || 'chromium';
@@ -154,7 +155,7 @@ class Phone {
     phone.lines = [];
     try {
       await phone.launch();
-      await phone.load(options.query);
+      if (!options.unloaded) await phone.load(options.query);
     } catch (error) {
       await phone.close();
       throw error;
