@@ -134,15 +134,18 @@ const engines = {
 };
 
 class Phone {
+  constructor(engine = 'chromium') {
+    if (!engines[engine]) throw new Error(`There is no engine ${engine}`);
+    this.engine = engine;
+  }
+
   // Opens the game in a browser of its own with an empty profile, on one of the `screens`, served
   // from `site` (build/web unless told), in one of the `engines`. A phone `withoutWorker` fetches
   // straight from the server, where a test's routes see it all; `args` are more of Chromium's
   // switches. A phone opened `unloaded` has not gone to the game yet, so that a test can first
   // set up what the page will meet.
   static async open(options = {}) {
-    const phone = new Phone();
-    phone.engine = options.engine || 'chromium';
-    if (!engines[phone.engine]) throw new Error(`There is no engine ${phone.engine}`);
+    const phone = new Phone(options.engine);
     phone.screen = options.screen || screens.phone;
     phone.withoutWorker = Boolean(options.withoutWorker);
     phone.args = options.args || [];
