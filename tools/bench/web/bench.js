@@ -1,7 +1,7 @@
-// Usage: tools/bench/web/run.sh [RUNS], which installs the shared browser driver and runs this.
-// Measures the browser version as a phone from a cold cache (see measure.js), and a small screen's
-// start beside it, and prints the median of each figure over the runs (3 unless told) beside its
-// most allowed.
+// Usage: tools/bench/web/run.sh [RUNS], which installs the shared browser driver, builds the
+// desktop's bench and runs this. Measures the browser version as a phone from a cold cache (see
+// measure.js), a small screen's start and the desktop's slowest frame beside it, and prints the
+// median of each figure over the runs (3 unless told) beside its most allowed.
 'use strict';
 
 const {screens, benchSite} = require('../../browser/phone');
@@ -24,7 +24,8 @@ async function measurePhone() {
 }
 
 async function measureRun() {
-  return {...await measurePhone(), ...await gauges.measureSmallScreen(screens.small, benchSite)};
+  return {...await measurePhone(), ...await gauges.measureSmallScreen(screens.small, benchSite),
+          desktopFrame: measure.desktopFrame()};
 }
 
 async function main() {

@@ -2,26 +2,26 @@
 // the shared driver: the gauges that the web tests check too (tools/browser/gauges.js), and the
 // timed figures, which only the bench measures since a busy machine only ever adds time: the time
 // from the address to the first picture of the bedroom with nothing cached, and the slowest frame
-// in the game room. The web bench prints medians of these beside the most of each.
+// in the game room, beside the desktop's own, which is its most. The web bench prints medians of
+// these beside the most of each.
 'use strict';
 
-const {places, sleep} = require('../../browser/phone');
+const {execFileSync} = require('child_process');
+const path = require('path');
+const {places, sleep, root} = require('../../browser/phone');
 const gauges = require('../../browser/gauges');
-
-// The desktop's slowest frame in the game room, in milliseconds, as the README's speed table gives
-// it: the median of 5 runs of its bench's "frames" probe (build/release/bench --probe frames,
-// under Xvfb). The browser's slowest frame has it as its most. Measure it again there when the
-// game's drawing changes.
-const kDesktopSlowestFrame = 13.0;
 
 const ms = (value) => `${value.toFixed(0)} ms`;
 
-// Each figure by its name, how it is shown, and the most that it may be: the timed ones, then the
-// gauges.
+const tenths = (value) => `${value.toFixed(1)} ms`;
+
+// Each figure by its name, how it is shown, and the most that it may be, or the figure whose median
+// is its most: the timed ones, then the gauges. The browser's slowest frame may take as long as
+// the desktop's.
 const figures = [
   {name: 'first picture of the bedroom, cold', key: 'firstPicture', show: ms, most: 2000},
-  {name: 'slowest frame in the game room', key: 'frame', show: (value) => `${value.toFixed(1)} ms`,
-   most: kDesktopSlowestFrame},
+  {name: 'slowest frame in the game room', key: 'frame', show: tenths, mostOf: 'desktopFrame'},
+  {name: "the desktop's, beside it", key: 'desktopFrame', show: tenths, most: null},
   ...gauges.figures,
 ];
 
@@ -43,17 +43,29 @@ async function gameRoomFrame(phone) {
   return phone.page.evaluate(slowestFrame, 5000);
 }
 
+// The desktop's slowest frame in the game room, in milliseconds, from its bench's "frames" probe
+// under Xvfb, which takes the same walk: measured beside each of the browser's runs, so that both
+// meet the same load on the machine.
+function desktopFrame() {
+  const bench = path.join(root, 'build/release/bench');
+  const out = execFileSync('xvfb-run', ['-a', bench, '--probe', 'frames'], {encoding: 'utf8'});
+  const found = out.match(/^([0-9.]+) slowest frame in the game room$/m);
+  if (!found) throw new Error(`the desktop's bench gave no slowest frame: ${out}`);
+  return Number(found[1]);
+}
+
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Prints the median over the runs of each figure that they have, its most, and every run's.
 function report(results) {
   console.log(`${'measure'.padEnd(40)}${'median'.padStart(10)}${'at most'.padStart(10)}   runs`);
-  for (const {name, key, show, most} of figures.filter(({key}) => key in results[0])) {
+  const medianOf = (key) => median(results.map((r) => r[key]));
+  for (const {name, key, show, most, mostOf} of figures.filter(({key}) => key in results[0])) {
     const all = results.map((r) => show(r[key])).join(', ');
-    const bound = most === null ? '' : show(most);
-    console.log(`${name.padEnd(40)}${show(median(results.map((r) => r[key]))).padStart(10)}` +
+    const bound = mostOf ? show(medianOf(mostOf)) : most === null ? '' : show(most);
+    console.log(`${name.padEnd(40)}${show(medianOf(key)).padStart(10)}` +
                 `${bound.padStart(10)}   ${all}`);
   }
 }
 
-module.exports = {figures, gameRoomFrame, report};
+module.exports = {figures, gameRoomFrame, desktopFrame, report};
