@@ -15,6 +15,8 @@ constexpr int kEdgeShare = 32;
 constexpr int kPatches = 12;
 // Enough targets for a few sizes of window; past that they are made again.
 constexpr std::size_t kMostTargets = 64;
+// How many frames the bands' colours are kept before they are taken from the content again.
+constexpr int kFramesPerTaking = 15;
 
 struct Band {
     /// Of the content's picture: the part along the edge that the band lies beside.
@@ -44,12 +46,22 @@ void Bands::draw(SDL_Texture& content, const SDL_Rect& area, PixelSize window) {
     SDL_RenderClear(&renderer_);
     SDL_BlendMode blend;
     SDL_GetRenderDrawBlendMode(&renderer_, &blend);
-    for (const Band& band : bands) {
+    const bool isTaking = !SDL_RectEquals(&area, &area_) || ++framesSinceTaken_ >= kFramesPerTaking;
+    if (isTaking) {
+        area_ = area;
+        framesSinceTaken_ = 0;
+        if (targets_.size() > kMostTargets) targets_.clear();
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Band& band = bands[i];
         if (band.place.w <= 0 || band.place.h <= 0) continue;
-        const PixelSize least = band.isUpright ? PixelSize{1, kPatches} : PixelSize{kPatches, 1};
-        SDL_Texture& colours = shrink(content, band.edge, least);
-        SDL_SetRenderTarget(&renderer_, screen);
-        SDL_RenderCopy(&renderer_, &colours, nullptr, &band.place);
+        if (isTaking || !colours_[i]) {
+            const PixelSize least =
+                band.isUpright ? PixelSize{1, kPatches} : PixelSize{kPatches, 1};
+            colours_[i] = &shrink(content, band.edge, least, i);
+            SDL_SetRenderTarget(&renderer_, screen);
+        }
+        SDL_RenderCopy(&renderer_, colours_[i], nullptr, &band.place);
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(&renderer_, kWash.r, kWash.g, kWash.b, kWash.a);
         SDL_RenderFillRect(&renderer_, &band.place);
@@ -59,7 +71,7 @@ void Bands::draw(SDL_Texture& content, const SDL_Rect& area, PixelSize window) {
 
 // Each step takes the average of two by two pixels, where linear filtering meets their corner, so
 // that no stray pixel of the edge stands out in the band.
-SDL_Texture& Bands::shrink(SDL_Texture& texture, SDL_Rect part, PixelSize least) {
+SDL_Texture& Bands::shrink(SDL_Texture& texture, SDL_Rect part, PixelSize least, int band) {
     SDL_ScaleMode mode;
     SDL_BlendMode blend;
     SDL_GetTextureScaleMode(&texture, &mode);
@@ -70,7 +82,7 @@ SDL_Texture& Bands::shrink(SDL_Texture& texture, SDL_Rect part, PixelSize least)
     do {
         const PixelSize size{std::max(least.width, (part.w + 1) / 2),
                              std::max(least.height, (part.h + 1) / 2)};
-        SDL_Texture& to = target(size);
+        SDL_Texture& to = target(band, size);
         SDL_SetRenderTarget(&renderer_, &to);
         SDL_RenderCopy(&renderer_, from, &part, nullptr);
         from = &to;
@@ -81,9 +93,8 @@ SDL_Texture& Bands::shrink(SDL_Texture& texture, SDL_Rect part, PixelSize least)
     return *from;
 }
 
-SDL_Texture& Bands::target(PixelSize size) {
-    if (targets_.size() > kMostTargets) targets_.clear();
-    Texture& made = targets_[{size.width, size.height}];
+SDL_Texture& Bands::target(int band, PixelSize size) {
+    Texture& made = targets_[{band, size.width, size.height}];
     if (!made) {
         made = Texture(SDL_CreateTexture(&renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET,
                                          size.width, size.height));

@@ -3,8 +3,9 @@
 // the scene seems to go on softly past its edges instead of ending at a wall of black.
 #pragma once
 
+#include <array>
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "platform/sdl/handles.hpp"
 #include "platform/sdl/pixel_size.hpp"
@@ -20,13 +21,18 @@ public:
 
 private:
     /// The part of the texture, shrunk by halves down to about that size, on a texture of this
-    /// object's.
-    SDL_Texture& shrink(SDL_Texture& texture, SDL_Rect part, PixelSize least);
-    SDL_Texture& target(PixelSize size);
+    /// object's for that band.
+    SDL_Texture& shrink(SDL_Texture& texture, SDL_Rect part, PixelSize least, int band);
+    SDL_Texture& target(int band, PixelSize size);
 
     SDL_Renderer& renderer_;
-    /// Reused from frame to frame, as the window's size seldom changes.
-    std::map<std::pair<int, int>, Texture> targets_;
+    /// By band and size, reused from frame to frame, as the window's size seldom changes.
+    std::map<std::tuple<int, int, int>, Texture> targets_;
+    /// Each band's colours as last taken from the content's edge, which they follow a few frames
+    /// behind: shrinking costs a browser without a graphics processor dearly at every frame.
+    std::array<SDL_Texture*, 4> colours_{};
+    SDL_Rect area_{};
+    int framesSinceTaken_ = 0;
 };
 
 }  // namespace platform
