@@ -100,9 +100,8 @@ Module.canvas.addEventListener('contextmenu', function (event) {
 
 (function () {
   const page = Module.page;
-  // The page's own parts, in the order that they add to Module.page.
-  const parts = ['one_tab.js', 'offline.js', 'storage.js', 'resources.js', 'keyboard.js',
-                 'sound.js', 'sharing.js', 'reminders.js'];
+  // The page's own parts, in the order that they add to Module.page, as the build lists them.
+  const parts = [@QUILLOP_PAGE_PARTS@];
   // How long a step may take before the page says what it waits for.
   const kSayAfter = 15000;
 
