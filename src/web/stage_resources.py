@@ -34,8 +34,6 @@ FALLBACK_FONTS = {'assets/fonts/Fallback.ttf', 'assets/fonts/Emoji.ttf',
                   'assets/fonts/Japanese.ttf'}
 # The icons that the page gives a home screen, which the game never shows.
 HOME_SCREEN = 'assets/images/web'
-# Enough of a PNG to tell its size.
-HEADER_LENGTH = 24
 # Palette pictures this close to the baked ones; a picture that cannot be is only recompressed.
 # Of pngquant's scale, where 100 is the baked picture.
 QUALITY = '90-100'
@@ -45,6 +43,8 @@ RECIPE = f'pngquant {QUALITY}, optipng -o2 where no palette is close enough'
 QUALITY_TOO_LOW = 99
 TRIES = 2
 PNG_SIGNATURE = b'\x89PNG\r\n\x1a\n'
+# The signature, then the header chunk's length and type, then the width and the height.
+PNG_SIZE_END = len(PNG_SIGNATURE) + 16
 # Where each of an interlaced PNG's passes starts, and its steps across and down.
 ADAM7 = [(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2),
          (0, 1, 1, 2)]
@@ -97,10 +97,10 @@ def shrunk(source: Path, cache: Path) -> Path:
 def png_size(path: Path) -> tuple:
     """The width and height that a PNG's header gives, or None where it is not a PNG."""
     with path.open('rb') as file:
-        head = file.read(HEADER_LENGTH)
-    if len(head) < HEADER_LENGTH or head[:8] != PNG_SIGNATURE or head[12:16] != b'IHDR':
+        head = file.read(PNG_SIZE_END)
+    if len(head) < PNG_SIZE_END or head[:8] != PNG_SIGNATURE or head[12:16] != b'IHDR':
         return None
-    return struct.unpack('>II', head[16:24])
+    return struct.unpack('>II', head[16:PNG_SIZE_END])
 
 
 def decodes_like(path: Path, baked: Path) -> bool:
@@ -156,7 +156,8 @@ def copy_if_changed(source: Path, target: Path) -> None:
     shutil.copyfile(source, target)
 
 
-def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int) -> None:
+def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int,
+          header_length: int) -> None:
     cache.mkdir(parents=True, exist_ok=True)
     names = sorted(path.relative_to(resources).as_posix() for path in resources.rglob('*')
                    if path.is_file() and path.suffix != '.stamp'
@@ -184,7 +185,7 @@ def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int) -> N
     for name in alone:
         path = served / name
         with path.open('rb') as file:
-            index[name] = [path.stat().st_size, file.read(HEADER_LENGTH).hex()]
+            index[name] = [path.stat().st_size, file.read(header_length).hex()]
     remove_others(served, set(alone))
     remove_others(start, set(names) - set(alone))
     text = json.dumps(index, separators=(',', ':'), sort_keys=True)
@@ -207,8 +208,12 @@ def main() -> int:
     parser.add_argument('site', type=Path, help='the folder that the page is served from')
     parser.add_argument('cache', type=Path, help='where shrunk pictures are kept')
     parser.add_argument('--jobs', type=int, default=os.cpu_count())
+    parser.add_argument('--header-length', type=int, required=True,
+                        help="how many first bytes of each file the index holds: those that the "
+                             "game reads of a PNG to tell its size")
     arguments = parser.parse_args()
-    stage(arguments.resources, arguments.start, arguments.site, arguments.cache, arguments.jobs)
+    stage(arguments.resources, arguments.start, arguments.site, arguments.cache, arguments.jobs,
+          arguments.header_length)
     return 0
 
 

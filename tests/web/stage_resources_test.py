@@ -16,6 +16,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / 'src' / 'web'))
 import stage_resources  # noqa: E402
 
+# How many first bytes of each file the index is asked to hold: not the game's own number, so that
+# the index shows that it holds what it is asked for.
+HEADER_LENGTH = 29
+
 
 def chunk(kind: bytes, body: bytes) -> bytes:
     return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
@@ -69,7 +73,8 @@ class Staging(unittest.TestCase):
         self.folder.rmdir()
 
     def stage(self):
-        stage_resources.stage(self.resources, self.folder / 'start', self.site, self.cache, jobs=8)
+        stage_resources.stage(self.resources, self.folder / 'start', self.site, self.cache, jobs=8,
+                              header_length=HEADER_LENGTH)
 
     def assert_served_whole(self):
         for name, data in PICTURES.items():
@@ -121,7 +126,7 @@ class Staging(unittest.TestCase):
         self.assertEqual(sorted(PICTURES), sorted(index))
         for name, (size, head) in index.items():
             served = (self.site / 'resources' / name).read_bytes()
-            self.assertEqual([len(served), served[:stage_resources.HEADER_LENGTH].hex()],
+            self.assertEqual([len(served), served[:HEADER_LENGTH].hex()],
                              [size, head])
         self.assertTrue((self.folder / 'start/assets/layouts/room.json').exists())
 

@@ -14,7 +14,8 @@ namespace engine {
 class Files;
 class Log;
 
-/// How many of a PNG file's first bytes tell its size.
+/// How many of a PNG file's first bytes tell its size. The browser's build reads the number from
+/// this line, for the first bytes that its page keeps of each picture.
 inline constexpr std::size_t kPngHeaderLength = 24;
 /// The size in pixels that a PNG file's first bytes give; nothing when they are no PNG's.
 std::optional<Size> pngSize(std::string_view header);
