@@ -30,15 +30,6 @@ drag() {
     sleep 2
 }
 
-# Waits up to ten seconds for a saved file to hold the pattern.
-expect() {
-    for try in $(seq 100); do
-        tr -d ' \n' <"$data/$1" | grep -q "$2" && return
-        sleep 0.1
-    done
-    fail "$3"
-}
-
 # The tutorial's eight pages, then the naming alert, answered with Enter.
 for page in 1 2 3 4 5 6 7 8; do click 250 750; done
 xdotool key Return

@@ -42,15 +42,6 @@ wheel() {
     sleep 1
 }
 
-# Waits up to ten seconds for a saved file to hold the pattern.
-expect() {
-    for try in $(seq 100); do
-        tr -d ' \n' <"$data/$1" | grep -q "$2" && return
-        sleep 0.1
-    done
-    fail "$3"
-}
-
 count() {
     grep -cx "$1" "$home/pressed.log"
 }

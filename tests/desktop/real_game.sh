@@ -1,6 +1,6 @@
 # Sourced by the tests that run the real program, which is their first argument. They get a home
-# folder of their own, removed at the end together with a game left running in `pid`, `fail`, and
-# `quillop`, which runs the game on a data folder in that home.
+# folder of their own, removed at the end together with a game left running in `pid`, `fail`,
+# `expect`, and `quillop`, which runs the game on a data folder in that home.
 game=$1
 home=$(mktemp -d)
 data="$home/data"
@@ -19,6 +19,15 @@ fail() {
 quillop() {
     exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$home" SDL_AUDIODRIVER=dummy \
         PATH="$home" "$game" --data-dir "$data" "$@"
+}
+
+# Waits up to ten seconds for the saved file $1 to hold the pattern $2, else fails saying $3.
+expect() {
+    for try in $(seq 100); do
+        tr -d ' \n' <"$data/$1" | grep -q "$2" && return
+        sleep 0.1
+    done
+    fail "$3"
 }
 
 # Waits until the game has written its first save, failing if it ends first.
