@@ -92,6 +92,11 @@ function damage(changes) {
           const record = request.result;
           if (change === 'timestamp') record.timestamp = record.timestamp.getTime();
           if (change === 'mode') record.mode = 0o40755;
+          // A folder in a file's place, as a file's record says when all but its mode is lost.
+          if (change === 'folder') {
+            record.mode = 0o40755;
+            delete record.contents;
+          }
           if (change === 'contents') delete record.contents;
           store.put(record, '/documents/' + name);
         };
@@ -146,7 +151,7 @@ test('records damaged beyond their contents are repaired, and a file without byt
        const beside = await phone.context.newPage();
        await beside.goto(phone.server.url + 'icon.png');
        await beside.evaluate(damage, {'pet.json': 'contents', 'bedroom.json': 'mode',
-                                      'kitchen.json': 'timestamp'});
+                                      'kitchen.json': 'timestamp', 'options.json': 'folder'});
        phone.page = await phone.context.newPage();
        phone.watch(phone.page);
        await phone.load();
@@ -157,12 +162,13 @@ test('records damaged beyond their contents are repaired, and a file without byt
        const files = await phone.savedFiles();
        assert.equal(files['bedroom.json'], before['bedroom.json'], 'a file that was a folder');
        assert.equal(files['kitchen.json'], before['kitchen.json'], 'a file with a number for a time');
+       assert.equal(files['options.json'], before['options.json'], 'a folder in a file\'s place');
        const kinds = await beside.evaluate(recordKinds);
        const unsound = Object.entries(kinds).filter(([, kind]) => !/^(file with bytes|folder)$/.test(kind));
        assert.deepEqual(unsound, [], 'every record is a sound file or folder');
        // The game says what it repaired, as it does for any damaged file.
-       const repaired = /pet\.json is damaged|damaged file is kept as damaged\/1-pet\.json/;
-       assert.equal(phone.problems.filter((problem) => repaired.test(problem)).length, 2);
+       const repaired = /pet\.json is damaged|damaged file is kept as damaged\/1-pet\.json|options\.json is not readable/;
+       assert.equal(phone.problems.filter((problem) => repaired.test(problem)).length, 3);
        phone.problems = phone.problems.filter((problem) => !repaired.test(problem));
        phone.check();
      });

@@ -54,6 +54,10 @@
     console.warn('Quillop cannot keep its saved files here:', whyNotKept);
     if (database) database.close();
     database = null;
+    // A failed save's card, which the player may have put away, would stay for good: this one,
+    // which says that nothing more will be kept, takes its place.
+    failing.clear();
+    unwarn();
     warn('Your game is not being kept',
          'This browser does not let Quillop keep its saves, as in a private window, so the ' +
              'game will be forgotten when this page closes.');
@@ -151,12 +155,18 @@
   // A record whose form is damaged becomes the file that its bytes make, none when it has none,
   // and the game reads that as it reads any file: one whose contents are damaged too it puts
   // aside and rebuilds from its good copy. A record that names the folder of others is a folder.
-  // The record is stored again in its sound form at once.
-  function repair(db, damaged, paths) {
-    if (damaged.length === 0) return Promise.resolve();
+  // The record is stored again in its sound form at once. A folder that holds nothing is dropped:
+  // every save makes the folders it goes in, and one left in a file's place would refuse that
+  // file's saves, which the game then rebuilds from its good copy as a file that is missing.
+  function repair(db, damaged, hollow, paths) {
+    if (damaged.length === 0 && hollow.length === 0) return Promise.resolve();
     return new Promise(function (resolve) {
       const transaction = db.transaction(kStore, 'readwrite');
       const store = transaction.objectStore(kStore);
+      hollow.forEach(function (entry) {
+        console.warn('Quillop drops the saved record of an empty folder ' + entry.path);
+        store.delete(entry.path);
+      });
       damaged.forEach(function (entry) {
         const path = entry.path;
         const contents = entry.record && entry.record.contents;
@@ -199,10 +209,15 @@
       own.sort(function (a, b) {
         return a.path < b.path ? -1 : a.path > b.path ? 1 : 0;
       });
-      const damaged = own.filter(function (entry) {
-        return !put(entry.path, entry.record);
+      const paths = own.map(function (entry) { return entry.path; });
+      const hollow = own.filter(function (entry) {
+        return isSound(entry.record) && isDirectory(entry.record.mode) &&
+               !paths.some(function (other) { return other.startsWith(entry.path + '/'); });
       });
-      return repair(db, damaged, own.map(function (entry) { return entry.path; }));
+      const damaged = own.filter(function (entry) {
+        return !hollow.includes(entry) && !put(entry.path, entry.record);
+      });
+      return repair(db, damaged, hollow, paths);
     });
   }
 
