@@ -202,6 +202,8 @@
 
   function fill(db) {
     return readRecords(db).then(function (records) {
+      // Read too late: the game has begun without them, and must not find them under it.
+      if (whyNotKept) return;
       const own = records.filter(function (entry) {
         return entry.path.startsWith(folder + '/');
       });
