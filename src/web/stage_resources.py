@@ -5,9 +5,9 @@ What every screen needs at once, and is small (layouts, settings, the game's own
 goes into a folder that is packed into the package the page loads before the game starts. The
 pictures are served one file each under resources/ beside the page, shrunk, and fetched as the game
 shows them; so are the fonts that only draw the letters the game's own lack, which are large and
-come in the background once the first screen is up. resources.json names the files served alone
-with their sizes and their first bytes, which tell a PNG's size in pixels before the rest has
-arrived.
+come when a letter needs them or in the background once the first screen is up, each with a gzip
+copy beside it. resources.json names the files served alone with their sizes and their first
+bytes, which tell a PNG's size in pixels before the rest has arrived.
 
 Shrinking a picture is slow, so each result is kept in a cache under the hash of the baked file
 and of the way it was shrunk: a rebuild only shrinks the pictures that changed. A copy is only
@@ -16,6 +16,7 @@ kept, and only served, once it decodes to its baked picture's size.
 
 import argparse
 import concurrent.futures
+import gzip
 import hashlib
 import json
 import os
@@ -149,6 +150,16 @@ def row_bytes(width, height, depth, colour, _compression, _filter, interlace) ->
     return total
 
 
+def pack_font(path: Path) -> Path:
+    """A gzip copy beside a served font, which the game's server sends to a browser that takes
+    gzip: a font's tables shrink by half or more, unlike a PNG's pixels, which are deflated
+    already."""
+    packed = path.with_name(path.name + '.gz')
+    if not packed.exists() or packed.stat().st_mtime < path.stat().st_mtime:
+        packed.write_bytes(gzip.compress(path.read_bytes(), compresslevel=9, mtime=0))
+    return packed
+
+
 def copy_if_changed(source: Path, target: Path) -> None:
     if target.exists() and target.read_bytes() == source.read_bytes():
         return
@@ -186,7 +197,9 @@ def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int,
         path = served / name
         with path.open('rb') as file:
             index[name] = [path.stat().st_size, file.read(header_length).hex()]
-    remove_others(served, set(alone))
+    fonts = [name for name in alone if name.endswith('.ttf')]
+    packed = {pack_font(served / name).relative_to(served).as_posix() for name in fonts}
+    remove_others(served, set(alone) | packed)
     remove_others(start, set(names) - set(alone))
     text = json.dumps(index, separators=(',', ':'), sort_keys=True)
     target = site / 'resources.json'

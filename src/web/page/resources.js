@@ -13,8 +13,9 @@
   const kRetryAfter = 1000;
   // How long a file that the network did not bring rests before it is asked for again.
   const kAskAgainAfter = 5000;
-  // Fetched only for a letter that no other font has: it is large, and few players type one.
-  const kOnlyWhenAsked = new Set(['assets/fonts/Japanese.ttf']);
+  // Fetched only for a letter that no other font has, as when a player types one into the pet's
+  // name: they are large, and the game's own texts need neither.
+  const kOnlyWhenAsked = new Set(['assets/fonts/Emoji.ttf', 'assets/fonts/Japanese.ttf']);
 
   const index = fetch('resources.json').then(function (response) {
     if (!response.ok) throw new Error('resources.json: ' + response.status);
