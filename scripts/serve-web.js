@@ -66,11 +66,11 @@ function serve(folder, request, response) {
   if (!file) return refuse(response, 404, 'Not found');
   fs.stat(file, (error, status) => {
     if (error || !status.isFile()) return refuse(response, 404, 'Not found');
-    const packed = takesGzip(request) ? packedCopy(file, status) : null;
-    const sent = packed || status;
+    const packed = packedCopy(request, file, status);
+    const sent = packed ? packed.status : status;
     // A reload asks again, and fetches only what was rebuilt.
     const tag = `"${sent.size.toString(36)}-${Math.floor(sent.mtimeMs).toString(36)}` +
-                `${packed ? '-gzip' : ''}"`;
+                `${packed ? '-' + packed.encoding : ''}"`;
     const headers = {'Cache-Control': 'no-cache', ETag: tag, Vary: 'Accept-Encoding'};
     if (request.headers['if-none-match'] === tag) {
       response.writeHead(304, headers);
@@ -80,32 +80,42 @@ function serve(folder, request, response) {
       ...headers,
       'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream',
       'Content-Length': sent.size,
-      ...(packed ? {'Content-Encoding': 'gzip'} : {}),
+      ...(packed ? {'Content-Encoding': packed.encoding} : {}),
     });
     if (request.method === 'HEAD') return response.end();
-    fs.createReadStream(packed ? file + '.gz' : file)
+    fs.createReadStream(packed ? packed.file : file)
         .on('error', () => response.destroy())
         .pipe(response);
   });
 }
 
-// Whether the request's Accept-Encoding names gzip, and not with a weight of 0.
-function takesGzip(request) {
+// The build's copies beside a file, the smallest first.
+const kEncodings = [{name: 'br', suffix: '.br'}, {name: 'gzip', suffix: '.gz'}];
+
+// Whether the request's Accept-Encoding names the encoding, and not with a weight of 0.
+function takes(request, encoding) {
   return (request.headers['accept-encoding'] || '').split(',').some((choice) => {
     const [name, ...weights] = choice.split(';').map((part) => part.trim().toLowerCase());
     const weight = weights.find((part) => part.startsWith('q='));
-    return name === 'gzip' && !(weight && Number(weight.slice(2)) === 0);
+    return name === encoding && !(weight && Number(weight.slice(2)) === 0);
   });
 }
 
-// The gzip copy that the build put beside a file, unless the file changed after it.
-function packedCopy(file, status) {
-  try {
-    const packed = fs.statSync(file + '.gz');
-    return packed.isFile() && packed.mtimeMs >= status.mtimeMs ? packed : null;
-  } catch {
-    return null;
+// The smallest copy that the build put beside a file and the browser takes, unless the file
+// changed after it.
+function packedCopy(request, file, status) {
+  for (const {name, suffix} of kEncodings) {
+    if (!takes(request, name)) continue;
+    try {
+      const packed = fs.statSync(file + suffix);
+      if (packed.isFile() && packed.mtimeMs >= status.mtimeMs) {
+        return {encoding: name, file: file + suffix, status: packed};
+      }
+    } catch {
+      // No such copy: the next one, or the file itself.
+    }
   }
+  return null;
 }
 
 // The addresses that a phone on the network can use, when the server listens on all of them.

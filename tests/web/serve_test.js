@@ -21,6 +21,9 @@ fs.writeFileSync(path.join(root, 'secret'), 'not for the page');
 fs.mkdirSync(path.join(root, 'site2'));
 fs.writeFileSync(path.join(root, 'site2', 'secret'), 'not for the page');
 
+// How each encoding that the server may send is undone.
+const unpack = {gzip: zlib.gunzipSync, br: zlib.brotliDecompressSync};
+
 function get(port, target, method = 'GET', headers = {}) {
   return new Promise((resolve, reject) => {
     const options = {host: '127.0.0.1', port, path: target, method, headers};
@@ -35,7 +38,8 @@ function get(port, target, method = 'GET', headers = {}) {
           type: response.headers['content-type'],
           tag: response.headers.etag,
           encoding,
-          body: (encoding === 'gzip' ? zlib.gunzipSync(bytes) : bytes).toString(),
+          vary: response.headers.vary,
+          body: (unpack[encoding] || ((same) => same))(bytes).toString(),
         });
       });
     });
@@ -78,12 +82,15 @@ async function check(port) {
   assert.strictEqual(rebuilt.status, 200);
   assert.strictEqual(rebuilt.body, '\0asm, rebuilt');
 
-  // The build's gzip copy goes to a browser that takes gzip, and only while it is as new as its
-  // file.
+  // The build's smallest copy that the browser takes goes to it, and only while it is as new as
+  // its file.
   fs.writeFileSync(wasm + '.gz', zlib.gzipSync('\0asm, rebuilt'));
+  fs.writeFileSync(wasm + '.br', zlib.brotliCompressSync('\0asm, rebuilt'));
   const encodings = [
-    ['gzip, deflate, br', 'gzip'],
-    ['deflate, br', undefined],
+    ['gzip, deflate, br', 'br'],
+    ['gzip, deflate', 'gzip'],
+    ['br;q=0, gzip', 'gzip'],
+    ['deflate, br', 'br'],
     ['gzip;q=0, deflate', undefined],
     ['', undefined],
   ];
@@ -91,14 +98,18 @@ async function check(port) {
     const answer = await get(port, '/quillop.wasm', 'GET', {'Accept-Encoding': accepted});
     assert.strictEqual(answer.encoding, encoding, accepted);
     assert.strictEqual(answer.body, '\0asm, rebuilt', accepted);
+    assert.strictEqual(answer.vary, 'Accept-Encoding', accepted);
   }
-  const packed = await get(port, '/quillop.wasm', 'GET', {'Accept-Encoding': 'gzip'});
-  assert.notStrictEqual(packed.tag, rebuilt.tag, 'the two forms are told apart in a reload');
+  const tags = new Set();
+  for (const accepted of ['', 'gzip', 'br']) {
+    tags.add((await get(port, '/quillop.wasm', 'GET', {'Accept-Encoding': accepted})).tag);
+  }
+  assert.strictEqual(tags.size, 3, 'the three forms are told apart in a reload');
   const later = new Date(Date.now() + 5000);
   fs.writeFileSync(wasm, '\0asm, rebuilt again');
   fs.utimesSync(wasm, later, later);
-  const stale = await get(port, '/quillop.wasm', 'GET', {'Accept-Encoding': 'gzip'});
-  assert.strictEqual(stale.encoding, undefined, 'an older gzip copy is not sent');
+  const stale = await get(port, '/quillop.wasm', 'GET', {'Accept-Encoding': 'gzip, br'});
+  assert.strictEqual(stale.encoding, undefined, 'an older copy is not sent');
   assert.strictEqual(stale.body, '\0asm, rebuilt again');
 }
 
