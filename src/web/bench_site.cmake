@@ -31,7 +31,7 @@ endforeach()
 foreach(file ${own})
   execute_process(COMMAND ${GZIP} -9 --no-name --keep --force ${BENCH_SITE}/${file}
                   COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(COMMAND ${BROTLI} --best --keep --force ${BENCH_SITE}/${file}
+  execute_process(COMMAND ${BROTLI} --best --keep --force --no-copy-stat ${BENCH_SITE}/${file}
                   COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -DSITE=${BENCH_SITE} -DWORKER=${WORKER}
