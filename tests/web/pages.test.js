@@ -9,13 +9,15 @@ const {site, benchSite} = require('../../tools/browser/phone');
 
 const kProbes = ['changeScenes', 'takeSlowestFrame'];
 
-async function exportsOf(folder) {
-  const code = await WebAssembly.compile(fs.readFileSync(path.join(folder, 'quillop.wasm')));
-  return new Set(WebAssembly.Module.exports(code).map((entry) => entry.name));
+// A build for size shortens the wasm's own export names, so they are read where the page reaches
+// them: the functions that the glue code hands the page.
+function exportsOf(folder) {
+  const glue = fs.readFileSync(path.join(folder, 'quillop.js'), 'utf8');
+  return new Set(Array.from(glue.matchAll(/Module\["_(\w+)"\]/g), (found) => found[1]));
 }
 
-test('only the bench build exports the bench\'s probes', async () => {
-  const [player, bench] = [await exportsOf(site), await exportsOf(benchSite)];
+test('only the bench build exports the bench\'s probes', () => {
+  const [player, bench] = [exportsOf(site), exportsOf(benchSite)];
   assert.ok(player.has('quillop_keyboard_press'), 'the player\'s exports are read');
   for (const probe of kProbes) {
     assert.ok(!player.has(probe), `the player's page exports ${probe}`);
