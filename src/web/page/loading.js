@@ -2,13 +2,15 @@
 //   the page's parts     the scripts below, each of which adds its part to Module.page
 //   one tab              a second tab of the game goes no further (one_tab.js)
 //   the game's files     the resource package, the game and its list of pictures, each checked;
-//                        they are fetched from the start, and waited for here
+//                        they are fetched from the start, beside the pictures of the first screen,
+//                        and waited for here
 //   the newest version   a new version that waits takes over, and the page starts again (offline.js)
 //   the saves            read from IndexedDB into the documents folder (storage.js)
 //   the game runs        its main(), which draws frames from then on
 //   the first picture    the game says that its first screen is up
 //   the worker           put in place for the next start (offline.js)
-// A step that fails says why with a button that tries again, and one that takes long says what it
+// The loading bar follows the bytes of the files that the start fetches at once, as they arrive. A
+// step that fails says why with a button that tries again, and one that takes long says what it
 // waits for. The game is emscripten's Module, given the hooks that it offers: the package's bytes,
 // the wasm's instantiation and a run dependency that holds main() until the saves are in.
 'use strict';
@@ -16,6 +18,7 @@
 var Module = (function () {
   const status = document.getElementById('status');
   const text = document.getElementById('status-text');
+  const bar = document.getElementById('status-bar');
   const done = document.getElementById('status-done');
   const retry = document.getElementById('status-retry');
   let hasFailed = false;
@@ -43,7 +46,10 @@ var Module = (function () {
   }
 
   function progress(share) {
-    if (!hasFailed) done.style.width = Math.min(100, 100 * share) + '%';
+    if (hasFailed) return;
+    const shown = Math.min(1, share);
+    done.style.transform = 'scaleX(' + shown + ')';
+    bar.setAttribute('aria-valuenow', (100 * shown).toFixed(1));
   }
 
   // A card over the page, in the game's panel: a title, a text, and the buttons it is given.
@@ -102,6 +108,9 @@ Module.canvas.addEventListener('contextmenu', function (event) {
   const page = Module.page;
   // The page's own parts, in the order that they add to Module.page, as the build lists them.
   const parts = [@QUILLOP_PAGE_PARTS@];
+  // The files that the start fetches at once, each with its size and the bytes that it takes on
+  // the network, and the pictures of the first screen, as the build lists them.
+  const firstFiles = @QUILLOP_BOOT_FILES@;
   // How long a step may take before the page says what it waits for.
   const kSayAfter = 15000;
 
@@ -151,14 +160,106 @@ Module.canvas.addEventListener('contextmenu', function (event) {
     });
   }
 
+  // The share of the start's bytes that has arrived, each file's bytes weighed by what the file
+  // takes on the network, so that the bar moves as the network brings them.
+  const arrived = (function () {
+    const files = new Map();
+    let total = 0;
+    let done = 0;
+    return {
+      expect: function (file, size, weight) {
+        if (files.has(file)) return;
+        files.set(file, {size: size, weight: weight, seen: 0});
+        total += weight;
+      },
+      add: function (file, count) {
+        const expected = files.get(file);
+        if (!expected || expected.seen >= expected.size) return;
+        const seen = Math.min(expected.size, expected.seen + count);
+        done += expected.weight * (seen - expected.seen) / expected.size;
+        expected.seen = seen;
+        page.progress(done / total);
+      },
+      whole: function (file) {
+        const expected = files.get(file);
+        if (expected) this.add(file, expected.size);
+      },
+    };
+  })();
+  Object.keys(firstFiles.start).forEach(function (file) {
+    arrived.expect(file, firstFiles.start[file][0], firstFiles.start[file][1]);
+  });
+
+  // The same response, its bytes counted as they are read.
+  function counted(response, file) {
+    if (!response.body || typeof TransformStream !== 'function') {
+      return response.clone().arrayBuffer().then(function () {
+        arrived.whole(file);
+      }, function () {}).then(function () {
+        return response;
+      });
+    }
+    const counting = new TransformStream({
+      transform: function (chunk, controller) {
+        arrived.add(file, chunk.byteLength);
+        controller.enqueue(chunk);
+      },
+    });
+    return Promise.resolve(new Response(response.body.pipeThrough(counting), {
+      status: response.status,
+      statusText: response.statusText,
+      headers: response.headers,
+    }));
+  }
+
+  // Where a resource that is served alone is fetched from.
+  page.resourceAddress = function (name) {
+    return 'resources/' + name.split('/').map(encodeURIComponent).join('/');
+  };
+
+  // The pictures that the first screen reads, fetched at once beside the game's code, so that
+  // they are in before its first frame asks: in their sharp copies where this screen is drawn
+  // sharp. A page that the worker serves is a returning player's, given the pictures of the room
+  // that a new save opens in. Each gives its bytes, or null if it did not come, and is then
+  // fetched again as any other; resources.js takes them. They come after the game's code, which
+  // the start waits for longer.
+  function fetchFirstScreen() {
+    const isPlayed = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
+    const screen = firstFiles.firstScreen[isPlayed ? 'played' : 'firstVisit'];
+    // The game is drawn upright, in its content area, at the screen's own pixels.
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.min(innerWidth, innerHeight) * ratio;
+    const height = Math.max(innerWidth, innerHeight) * ratio;
+    const scale = Math.min(width / screen.contentArea[0], height / screen.contentArea[1]);
+    const pictures = scale >= screen.sharpFrom ? screen.sharp : screen.plain;
+    const early = new Map();
+    pictures.forEach(function (picture) {
+      const name = picture[0];
+      arrived.expect(name, picture[1], picture[1]);
+      const fetched = fetch(page.resourceAddress(name), {priority: 'low'});
+      early.set(name, fetched.then(function (response) {
+        if (!response.ok) return null;
+        return counted(response, name).then(function (response) {
+          return response.arrayBuffer();
+        });
+      }).catch(function (error) {
+        console.warn('Quillop cannot fetch a picture of the first screen for now:', name,
+                     error.message);
+        return null;
+      }));
+    });
+    page.firstScreen = early;
+  }
+
   // The resources that every screen needs, packed into one file. The package's script checks
   // its size when it takes the bytes: one that was cut short never reaches the game.
   function fetchPackage() {
     const file = 'quillop.data';
     return fetchChecked(file).then(function (response) {
+      return counted(response, file);
+    }).then(function (response) {
       return readAll(response, file);
     }).then(function (bytes) {
-      page.progress(0.5);
       return new Promise(function (resolve, reject) {
         Module.getPreloadedPackage = function (name, size) {
           if (bytes.byteLength === size) {
@@ -179,6 +280,8 @@ Module.canvas.addEventListener('contextmenu', function (event) {
   function fetchGame(packageIn) {
     const file = 'quillop.wasm';
     const compiled = fetchChecked(file).then(function (response) {
+      return counted(response, file);
+    }).then(function (response) {
       const type = response.headers.get('content-type') || '';
       if (WebAssembly.compileStreaming && type.startsWith('application/wasm')) {
         return WebAssembly.compileStreaming(response).catch(function () {
@@ -204,7 +307,10 @@ Module.canvas.addEventListener('contextmenu', function (event) {
       }).catch(instantiated.reject);
       return {};
     };
-    return Promise.all([addScript('quillop.js', true), isIn]);
+    const scriptIn = addScript('quillop.js', true).then(function () {
+      arrived.whole('quillop.js');
+    });
+    return Promise.all([scriptIn, isIn]);
   }
 
   function listed() {
@@ -252,21 +358,20 @@ Module.canvas.addEventListener('contextmenu', function (event) {
     const packageIn = fetchPackage();
     const filesIn = Promise.all([packageIn, fetchGame(packageIn)]);
     filesIn.catch(function () {});
+    fetchFirstScreen();
 
     // Fetched at once, run in this order.
     await step('the page', Promise.all(parts.map(function (file) {
       return addScript(file);
     })));
-    page.progress(0.1);
 
     if (!await step('the other tab', page.oneTab.claim())) return;
 
     await step('the network', Promise.all([filesIn, listed(), runtimeUp]));
-    page.progress(0.9);
+    page.resources.takeFirstScreen();
 
     await step('the new version', page.offline.newest());
     await step('the saved game', page.saves.read());
-    page.progress(1);
 
     Module.removeRunDependency('boot');
     await step('the pictures', firstPicture);

@@ -1,7 +1,8 @@
-// Fetches the game's pictures and fallback fonts into emscripten's file system: those that a frame
-// shows when it first asks for them, all at once, and the rest in the background once the first
-// screen is up, the fonts first, so that they are at hand later, and cached for a start without a
-// network. resources.json names every file that is served alone, with its size and its first bytes.
+// Fetches the game's pictures and fallback fonts into emscripten's file system: those of the first
+// screen as the boot fetched them before the game ran, those that a frame shows when it first asks
+// for them, all at once, and the rest in the background once the first screen is up, the fonts
+// first, so that they are at hand later, and cached for a start without a network. resources.json
+// names every file that is served alone, with its size and its first bytes.
 'use strict';
 
 (function () {
@@ -38,6 +39,8 @@
   let isSharp = false;
   // Background fetches still going, once they have begun.
   let fetchingTheRest = null;
+  // The boot's fetches of the first screen's pictures, by name, until they are taken.
+  const firstScreen = Module.page.firstScreen || new Map();
 
   // The game starts once the list is in: it reads from it which files are on their way.
   const listed = index.then(function (names) {
@@ -49,10 +52,6 @@
 
   function isPicture(name) {
     return name.startsWith('assets/images/');
-  }
-
-  function address(name) {
-    return 'resources/' + name.split('/').map(encodeURIComponent).join('/');
   }
 
   function store(name, bytes) {
@@ -68,7 +67,7 @@
   function fetchOne(name) {
     if (!fetching.has(name)) {
       const attempt = function (tries) {
-        return fetch(address(name)).then(function (response) {
+        return fetch(Module.page.resourceAddress(name)).then(function (response) {
           if (!response.ok) {
             console.warn('Quillop cannot fetch a resource:', name + ': ' + response.status);
             return true;
@@ -86,7 +85,15 @@
           return false;
         });
       };
-      fetching.set(name, attempt(kTries).then(function (isSettled) {
+      // One of the first screen's, which the boot has fetched or is fetching, is not fetched again.
+      const early = firstScreen.get(name);
+      firstScreen.delete(name);
+      const fetched = early ? early.then(function (bytes) {
+        if (bytes === null) return attempt(kTries);
+        store(name, bytes);
+        return true;
+      }) : attempt(kTries);
+      fetching.set(name, fetched.then(function (isSettled) {
         fetching.delete(name);
         const isPictureWanted = awaited.delete(name);
         const isFontWanted = asked.delete(name);
@@ -123,8 +130,9 @@
     listed: listed,
     // Starts fetching a file that the game wants: true while it is on its way.
     want: function (name) {
-      if (!away.has(name)) return false;
+      // The game reads the first screen's pictures that came before it ran from the file system.
       if (name.includes('@2x.')) isSharp = true;
+      if (!away.has(name)) return false;
       if (resting.has(name)) return true;
       (isPicture(name) ? awaited : asked).add(name);
       fetchOne(name);
@@ -150,6 +158,11 @@
     // True once after a file that the game asked for has arrived.
     takeArrival: function () {
       return hasArrived && !(hasArrived = false);
+    },
+    // Once the file system is up, before the game runs: the first screen's pictures go into it as
+    // they come, and those in already are there for its first frame.
+    takeFirstScreen: function () {
+      Array.from(firstScreen.keys()).forEach(fetchOne);
     },
     fetchTheRest: fetchTheRest,
     hasFetchedTheRest: function () {

@@ -1,0 +1,149 @@
+// Writes, as JSON, the pictures that the game's first screen reads, so that the browser version can
+// fetch them beside its code rather than once its first frame has asked: for a first visit (the
+// first-run screen) and for a player who has played before (the room that a new save opens in),
+// each drawn plain and sharp, and the content scale from which that first screen is drawn sharp.
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "platform/render/renderer.hpp"
+#include "player/player.hpp"
+#include "player/temp_folder.hpp"
+
+namespace {
+
+using engine::Folder;
+
+/// The scales at which every picture is drawn from its plain copy, and from its sharp one.
+constexpr double kPlainScale = 1;
+constexpr double kSharpScale = 4;
+/// How finely the scale from which the first screen is sharp is found.
+constexpr double kScaleStep = 0.01;
+/// A first screen that still asks for pictures after so many frames asks for them as it goes.
+constexpr int kMostFrames = 10;
+/// A tall phone's screen, whose content area the browser's phones share.
+constexpr engine::DeviceInfo kPhone{.model = "phone", .pixelWidth = 1080, .pixelHeight = 2200};
+
+/// The resources as the browser has them: every picture is away until it is read, a read of one
+/// that is away gives nothing and asks for it, and those asked for come before the next frame.
+class ArrivingFiles : public engine::Files {
+public:
+    explicit ArrivingFiles(engine::Files& files) : files_(files) {}
+
+    std::optional<std::string> read(Folder folder, std::string_view name) override {
+        if (!isArriving(folder, name)) return files_.read(folder, name);
+        asked_.emplace(name);
+        return std::nullopt;
+    }
+    std::optional<std::string> readStart(Folder folder, std::string_view name,
+                                         std::size_t length) override {
+        return files_.readStart(folder, name, length);
+    }
+    bool exists(Folder folder, std::string_view name) override {
+        return files_.exists(folder, name);
+    }
+    bool isArriving(Folder folder, std::string_view name) override {
+        return folder == Folder::resources && name.starts_with("assets/images/") &&
+               !came_.contains(std::string(name));
+    }
+    bool write(std::string_view name, std::string_view bytes) override {
+        return files_.write(name, bytes);
+    }
+    void sync() override { files_.sync(); }
+
+    /// Those asked for since the last call, which have come now.
+    std::set<std::string> bringAsked() {
+        came_.insert(asked_.begin(), asked_.end());
+        return std::exchange(asked_, {});
+    }
+
+private:
+    engine::Files& files_;
+    std::set<std::string> asked_;
+    std::set<std::string> came_;
+};
+
+struct FirstScreen {
+    engine::Size contentArea;
+    std::set<std::string> pictures;
+};
+
+/// Draws the first frames at that scale until one asks for nothing new: the browser shows its
+/// first screen then.
+FirstScreen firstScreen(platform::Window& window, bool hasPlayed, double scale) {
+    player::RecordingLog log;
+    player::TempFolder documents;
+    platform::DiskFiles disk(player::builtResources(), documents.path(), log);
+    ArrivingFiles files(disk);
+    platform::Renderer renderer(window, files, log);
+    player::Player player({.info = kPhone, .fonts = &renderer.fonts()});
+    hasPlayed ? player.start() : player.launch();
+
+    FirstScreen screen;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        player.wait(engine::Stage::kStep);
+        engine::Frame shown = player.stage().frame();
+        // The browser reads those ahead only once its first screen is up.
+        shown.upcoming.clear();
+        screen.contentArea = shown.size;
+        const auto pixels = [scale](double units) {
+            return static_cast<int>(std::lround(units * scale));
+        };
+        renderer.capture(shown, {pixels(shown.size.width), pixels(shown.size.height)});
+        const auto came = files.bringAsked();
+        if (came.empty()) break;
+        screen.pictures.insert(came.begin(), came.end());
+    }
+    if (!log.errors.empty()) throw std::runtime_error(log.errors.front());
+    return screen;
+}
+
+bool isSharp(const std::set<std::string>& pictures) {
+    return std::ranges::any_of(
+        pictures, [](const std::string& name) { return name.find("@2x.") != std::string::npos; });
+}
+
+/// The least scale at which the first screen asks for a sharp copy.
+double sharpFrom(platform::Window& window, bool hasPlayed) {
+    double plain = kPlainScale;
+    double sharp = kSharpScale;
+    while (sharp - plain > kScaleStep) {
+        const double middle = (plain + sharp) / 2;
+        (isSharp(firstScreen(window, hasPlayed, middle).pictures) ? sharp : plain) = middle;
+    }
+    return sharp;
+}
+
+nlohmann::json describe(platform::Window& window, bool hasPlayed) {
+    const FirstScreen plain = firstScreen(window, hasPlayed, kPlainScale);
+    const FirstScreen sharp = firstScreen(window, hasPlayed, kSharpScale);
+    if (isSharp(plain.pictures) || !isSharp(sharp.pictures)) {
+        throw std::runtime_error("The first screen is not plain when small and sharp when large");
+    }
+    return {{"contentArea", {plain.contentArea.width, plain.contentArea.height}},
+            {"sharpFrom", std::ceil(sharpFrom(window, hasPlayed) / kScaleStep) * kScaleStep},
+            {"plain", plain.pictures},
+            {"sharp", sharp.pictures}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "Usage: first_screen OUT.json\n";
+        return 2;
+    }
+    try {
+        auto window = platform::Window::offscreen();
+        const nlohmann::json list = {{"firstVisit", describe(window, false)},
+                                     {"played", describe(window, true)}};
+        std::ofstream(argv[1]) << list.dump(2) << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << "first_screen: " << error.what() << '\n';
+        return 1;
+    }
+}
