@@ -14,7 +14,9 @@ void play(const Options& options, engine::Log& log) {
     ProcessLauncher launcher;
     Application application(options, launcher, log);
     signals.forward();
-    while (application.loop().turn()) {
+    const bool isPlaying = application.loop().turn();
+    application.rememberFirstPictures();
+    while (isPlaying && application.loop().turn()) {
     }
 }
 

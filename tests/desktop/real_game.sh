@@ -17,7 +17,8 @@ fail() {
 # game takes the place of the shell that calls this, so that signals reach it: call it in the
 # background or in a subshell.
 quillop() {
-    exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$home" SDL_AUDIODRIVER=dummy \
+    exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$home" XDG_CACHE_HOME="$home" \
+        SDL_AUDIODRIVER=dummy \
         PATH="$home" "$game" --data-dir "$data" "$@"
 }
 

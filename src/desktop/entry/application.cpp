@@ -9,10 +9,18 @@ Application::Application(const Options& options, Launcher& launcher, engine::Log
     : settings_(game::readSettings(options.settingsFile.empty() ? resourceFolder() / "settings.json"
                                                                 : options.settingsFile)),
       lock_(options.dataFolder),
+      firstPictures_(resourceFolder(), cacheFolder(), log),
       window_(openWindow(options)),
       machine_({options.dataFolder, options.device, options.seed}, window_, launcher, log),
       game_(machine_.device(), settings_),
-      loop_(window_, machine_.renderer(), machine_.audio(), game_.stage()) {}
+      loop_(window_, machine_.renderer(), machine_.audio(), game_.stage()) {
+    firstPictures_.handTo(machine_.renderer());
+}
+
+void Application::rememberFirstPictures() {
+    const engine::Frame frame = game_.stage().frame();
+    firstPictures_.remember(machine_.renderer().picturesShown(frame));
+}
 
 platform::Window Application::openWindow(const Options& options) const {
     if (lock_.isRefused()) {

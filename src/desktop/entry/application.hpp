@@ -1,6 +1,7 @@
 // The game on the desktop, started and ready for its first frame.
 #pragma once
 
+#include "desktop/entry/first_pictures.hpp"
 #include "desktop/entry/main_loop.hpp"
 #include "desktop/entry/options.hpp"
 #include "desktop/sdl/machine.hpp"
@@ -17,12 +18,16 @@ public:
     MainLoop& loop() { return loop_; }
     platform::Renderer& renderer() { return machine_.renderer(); }
     game::Game& game() { return game_; }
+    /// For the next start, once the first frame is up.
+    void rememberFirstPictures();
 
 private:
     platform::Window openWindow(const Options& options) const;
 
     game::Settings settings_;
     FolderLock lock_;
+    /// Decoding while the window opens.
+    FirstPictures firstPictures_;
     platform::Window window_;
     Machine machine_;
     game::Game game_;

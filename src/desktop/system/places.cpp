@@ -47,6 +47,10 @@ fs::path defaultDataFolder() {
     return folderNamedBy("XDG_DATA_HOME").value_or(home() / ".local/share") / "quillop";
 }
 
+fs::path cacheFolder() {
+    return folderNamedBy("XDG_CACHE_HOME").value_or(home() / ".cache") / "quillop";
+}
+
 fs::path albumFolder() {
     return picturesFolder() / "Quillop";
 }

@@ -196,7 +196,7 @@ void PictureLoader::decodeUpcoming() {
             takenAhead_.erase(job->key);
             continue;
         }
-        fill(*job);
+        fill(files_, *job);
         job->decode();
         keep(*job);
         if (std::chrono::steady_clock::now() - start >= pace_.budget) return;
@@ -208,6 +208,19 @@ SharedSprite PictureLoader::load(const PictureRequest& request) {
     if (auto sprite = cache_.find(key)) return sprite;
     prepare({request});
     return cache_.find(key);
+}
+
+std::optional<Cutout> PictureLoader::decodeAlone(engine::Files& files,
+                                                 const PictureRequest& request) {
+    const SharedJob job = newJob(request, {});
+    fill(files, *job);
+    job->decode();
+    return std::move(job->result);
+}
+
+void PictureLoader::adopt(const PictureRequest& request, const Cutout& cutout) {
+    const std::string key = keyOf(request);
+    if (!cache_.find(key) && !started_.contains(key)) cache_.add(key, cutout);
 }
 
 PictureLoader::SharedJob PictureLoader::firstWaiting(std::deque<SharedJob>& queue) {
@@ -273,31 +286,30 @@ PictureLoader::SharedJob PictureLoader::newJob(const PictureRequest& request, st
 
 PictureLoader::SharedJob PictureLoader::read(const PictureRequest& request, std::string key) {
     SharedJob job = newJob(request, std::move(key));
-    fill(*job);
+    fill(files_, *job);
     return job;
 }
 
-void PictureLoader::fill(Job& job) {
+void PictureLoader::fill(engine::Files& files, Job& job) {
     // The header alone tells whether the double-size copy is wanted, so that only one of the two
     // files is fetched where they come over a network.
     const auto resources = engine::Folder::resources;
-    const auto header =
-        files_.readStart(resources, job.file, engine::kPngHeaderLength).value_or("");
+    const auto header = files.readStart(resources, job.file, engine::kPngHeaderLength).value_or("");
     if (isTooCoarse(header, {job.file, job.source, job.shownSize})) {
         const std::string finer = doubleSizeName(job.file);
-        if (auto bytes = files_.read(resources, finer)) {
+        if (auto bytes = files.read(resources, finer)) {
             job.bytes = std::move(*bytes);
             job.length = job.bytes.size();
             job.density = 2;
             return;
         }
-        if ((job.isArriving = files_.isArriving(resources, finer))) return;
+        if ((job.isArriving = files.isArriving(resources, finer))) return;
     }
-    if (auto bytes = files_.read(resources, job.file)) {
+    if (auto bytes = files.read(resources, job.file)) {
         job.bytes = std::move(*bytes);
         job.length = job.bytes.size();
     } else {
-        job.isArriving = files_.isArriving(resources, job.file);
+        job.isArriving = files.isArriving(resources, job.file);
     }
 }
 

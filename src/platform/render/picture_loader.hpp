@@ -57,6 +57,12 @@ public:
     /// whose file is still on its way gives null, is not logged, and is read again when asked for.
     SharedSprite load(const PictureRequest& request);
 
+    /// Reads and decodes the picture on the calling thread as a frame that shows it would, before
+    /// any loader is there to keep it. Nothing when it cannot be read now.
+    static std::optional<Cutout> decodeAlone(engine::Files& files, const PictureRequest& request);
+    /// Keeps a picture that `decodeAlone` made, unless the loader has it already.
+    void adopt(const PictureRequest& request, const Cutout& cutout);
+
 private:
     struct Job;
     using SharedJob = std::shared_ptr<Job>;
@@ -65,7 +71,7 @@ private:
     /// A new job with its file read.
     SharedJob read(const PictureRequest& request, std::string key);
     /// Reads the file that the job is for.
-    void fill(Job& job);
+    static void fill(engine::Files& files, Job& job);
     /// Whether the file, or its double-size copy, is still on its way.
     bool isAway(const std::string& file);
     /// Those that are not yet decoded, nor about to be.

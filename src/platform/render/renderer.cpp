@@ -50,6 +50,10 @@ Mesh::Role roleOf(const engine::Look& look) {
                                                          : Mesh::Role::drawing;
 }
 
+Transform viewFor(const engine::Frame& frame, PixelSize size) {
+    return {.a = size.width / frame.size.width, .d = size.height / frame.size.height};
+}
+
 double textScaleFor(double scale) {
     return std::pow(kTextScaleStep, std::round(std::log(scale) / std::log(kTextScaleStep)));
 }
@@ -104,8 +108,7 @@ void Renderer::paint(Canvas& canvas, const engine::Frame& frame) {
 }
 
 std::vector<Mesh> Renderer::meshesOf(const engine::Frame& frame, PixelSize size) {
-    const auto [width, height] = size;
-    const Transform view{.a = width / frame.size.width, .d = height / frame.size.height};
+    const Transform view = viewFor(frame, size);
     if (typesetter_.takeFontArrival()) {
         for (const std::string& key : textsLackingFonts_) sprites_.drop(key);
         textsLackingFonts_.clear();
@@ -125,11 +128,22 @@ std::vector<Mesh> Renderer::meshesOf(const engine::Frame& frame, PixelSize size)
     return meshes;
 }
 
-void Renderer::preparePictures(const engine::Frame& frame, const Transform& view) {
+std::vector<PictureRequest> Renderer::picturesShown(const engine::Frame& frame) const {
+    const SDL_Rect area = letterbox(frame.size, window_.pixelSize());
+    return picturesShown(frame, viewFor(frame, {area.w, area.h}));
+}
+
+std::vector<PictureRequest> Renderer::picturesShown(const engine::Frame& frame,
+                                                    const Transform& view) {
     std::vector<PictureRequest> requests;
     for (const Drawing& drawing : frame.drawings) {
         if (const auto request = pictureOf(drawing, view)) requests.push_back(*request);
     }
+    return requests;
+}
+
+void Renderer::preparePictures(const engine::Frame& frame, const Transform& view) {
+    const std::vector<PictureRequest> requests = picturesShown(frame, view);
     std::vector<PictureRequest> upcoming;
     for (const Drawing& drawing : frame.upcoming) {
         if (const auto request = requestFor(drawing, view)) upcoming.push_back(*request);

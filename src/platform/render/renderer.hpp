@@ -30,11 +30,20 @@ public:
     void present(const engine::Frame& frame);
     /// The frame stretched to this size. The window is left as it is.
     Pixels capture(const engine::Frame& frame, PixelSize size);
+    /// The pictures that showing the frame in the window needs. They name its files, so they last
+    /// as long as the frame.
+    std::vector<PictureRequest> picturesShown(const engine::Frame& frame) const;
+    /// Keeps a picture decoded before the renderer was there, by `PictureLoader::decodeAlone`.
+    void adopt(const PictureRequest& request, const Cutout& cutout) {
+        pictures_.adopt(request, cutout);
+    }
 
 private:
     void paint(Canvas& canvas, const engine::Frame& frame);
     std::vector<Mesh> meshesOf(const engine::Frame& frame, PixelSize size);
     void preparePictures(const engine::Frame& frame, const engine::Transform& view);
+    static std::vector<PictureRequest> picturesShown(const engine::Frame& frame,
+                                                     const engine::Transform& view);
     Mesh meshOf(const engine::Drawing& drawing, const engine::Transform& view);
     Mesh textMesh(const engine::TextLook& look, const Placement& placement, double alpha);
 
