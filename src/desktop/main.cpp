@@ -15,7 +15,7 @@ void play(const Options& options, engine::Log& log) {
     Application application(options, launcher, log);
     signals.forward();
     const bool isPlaying = application.loop().turn();
-    application.rememberFirstPictures();
+    application.finishStart();
     while (isPlaying && application.loop().turn()) {
     }
 }

@@ -17,7 +17,8 @@ Application::Application(const Options& options, Launcher& launcher, engine::Log
     firstPictures_.handTo(machine_.renderer());
 }
 
-void Application::rememberFirstPictures() {
+void Application::finishStart() {
+    machine_.showIcon(window_);
     const engine::Frame frame = game_.stage().frame();
     firstPictures_.remember(machine_.renderer().picturesShown(frame));
 }

@@ -18,8 +18,9 @@ public:
     MainLoop& loop() { return loop_; }
     platform::Renderer& renderer() { return machine_.renderer(); }
     game::Game& game() { return game_; }
-    /// For the next start, once the first frame is up.
-    void rememberFirstPictures();
+    /// What the first picture need not wait for: the window's icon, and what it showed, for the
+    /// next start. Once it is up.
+    void finishStart();
 
 private:
     platform::Window openWindow(const Options& options) const;

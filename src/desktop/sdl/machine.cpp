@@ -16,9 +16,10 @@ Machine::Machine(const MachineSetup& setup, platform::Window& window, Launcher& 
     : platform::Machine<platform::DiskFiles, DesktopParts>(
           window, log, setup.model, setup.seed,
           [&] { return platform::DiskFiles(resourceFolder(), setup.dataFolder, log); },
-          [&](const auto& shared) { return DesktopParts(shared, launcher, setup.dataFolder); }) {
-    const auto icon = files().locate(engine::Folder::resources, "assets/images/icon.png");
-    window.setIcon(*icon);
+          [&](const auto& shared) { return DesktopParts(shared, launcher, setup.dataFolder); }) {}
+
+void Machine::showIcon(platform::Window& window) {
+    window.setIcon(*files().locate(engine::Folder::resources, "assets/images/icon.png"));
 }
 
 }  // namespace desktop

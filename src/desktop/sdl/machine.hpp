@@ -34,6 +34,9 @@ class Machine : public platform::Machine<platform::DiskFiles, DesktopParts> {
 public:
     Machine(const MachineSetup& setup, platform::Window& window, Launcher& launcher,
             engine::Log& log);
+
+    /// Gives the window the game's icon, which the first picture need not wait for.
+    void showIcon(platform::Window& window);
 };
 
 }  // namespace desktop
