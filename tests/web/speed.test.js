@@ -2,8 +2,8 @@
 // measures them, on the bench's build of the page, which can be told to change scenes: the bytes
 // fetched before the first picture of the bedroom and in the whole download, and the wasm heap
 // after the tour and over 1000 scene changes. A phone of a high pixel ratio fetches the sharp
-// copies of the pictures, and a small screen pays for none. The figures are printed either way;
-// the timed ones are the bench's alone.
+// copies of the pictures, and no picture in both copies; a small screen pays for no sharp one.
+// The figures are printed either way; the timed ones are the bench's alone.
 'use strict';
 
 const test = require('node:test');

@@ -1,10 +1,10 @@
 // Gauges of the browser version that do not depend on the machine's speed, shared by the web tests
 // and the web bench: the bytes fetched before the first picture of the bedroom with nothing cached,
 // the bytes of the whole download once the pictures of the other screens have come in the
-// background and how many of its files are sharp copies, the wasm heap after a walk round every
-// room and into a shop, and the wasm heap after 1000 more of the game's own scene changes round
-// the ring, with its growth over the last 900. Each figure has its most, or none where it is only
-// shown.
+// background, how many of its files are sharp copies and of how many pictures both copies came,
+// the wasm heap after a walk round every room and into a shop, and the wasm heap after 1000 more of
+// the game's own scene changes round the ring, with its growth over the last 900. Each figure has
+// its most, or none where it is only shown.
 'use strict';
 
 const {Phone, places} = require('./phone');
@@ -28,6 +28,7 @@ const figures = [
   {name: `its growth over the last ${kChanges * 0.9}`, key: 'growth',
    show: (value) => `${(value / kMiB).toFixed(1)} MiB`, most: kMiB},
   {name: 'sharp copies fetched', key: 'sharpCopies', show: count, most: null},
+  {name: 'pictures fetched in both copies', key: 'bothCopies', show: count, most: 0},
   {name: 'small screen: bytes before picture', key: 'smallBytes', show: mb, most: null},
   {name: 'small screen: the whole download', key: 'smallDownload', show: mb, most: null},
   {name: 'small screen: sharp copies fetched', key: 'smallSharpCopies', show: count, most: 0},
@@ -46,8 +47,8 @@ function watchFirstPicture() {
   }).observe(document, {subtree: true, attributes: true, attributeFilter: ['hidden']});
 }
 
-// Runs in the page: the bytes that came over the network before that time, and how many of the
-// files were the double-size copies of pictures. A file that the worker passed on has the size of
+// Runs in the page: the bytes that came over the network before that time, how many of the files
+// were the double-size copies of pictures, and of how many pictures both copies came. A file that the worker passed on has the size of
 // its headers alone as its transfer size, though the worker fetched it whole: that one counts
 // with its body too, as a file that came straight does.
 function fetchedBefore(time) {
@@ -56,9 +57,12 @@ function fetchedBefore(time) {
       .filter((entry) => 'transferSize' in entry && entry.responseEnd <= time);
   const cost = (entry) =>
       entry.workerStart > 0 ? entry.encodedBodySize + kHeaders : entry.transferSize;
+  const names = new Set(entries.map((entry) => decodeURIComponent(entry.name)));
+  const sharp = [...names].filter((name) => name.includes('@2x.'));
   return {
     bytes: entries.reduce((sum, entry) => sum + cost(entry), 0),
-    sharpCopies: entries.filter((entry) => decodeURIComponent(entry.name).includes('@2x.')).length,
+    sharpCopies: sharp.length,
+    bothCopies: sharp.filter((name) => names.has(name.replace('@2x.', '.'))).length,
   };
 }
 
@@ -96,8 +100,8 @@ async function coldStart(phone) {
 async function wholeDownload(phone) {
   await phone.page.waitForFunction(() => Module.page.resources.hasFetchedTheRest(), null,
                                    {timeout: 120000, polling: 200});
-  const {bytes, sharpCopies} = await phone.page.evaluate(fetchedBefore, Infinity);
-  return {download: bytes, sharpCopies};
+  const {bytes, sharpCopies, bothCopies} = await phone.page.evaluate(fetchedBefore, Infinity);
+  return {download: bytes, sharpCopies, bothCopies};
 }
 
 // Round the ring from the bedroom, in and out of the market's shop, and back to the bedroom;

@@ -122,6 +122,9 @@ PictureLoader::~PictureLoader() {
 void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
                             const std::vector<PictureRequest>& upcoming) {
     keepFinished();
+    // Before any is read, so that none of a first frame's pictures is fetched in the plain copy
+    // that a later one would replace.
+    if (!isSharp_) isSharp_ = wantsFiner(requests);
     std::vector<SharedJob> jobs;
     std::set<std::string> planned;
     for (const PictureRequest& request : requests) {
@@ -196,7 +199,7 @@ void PictureLoader::decodeUpcoming() {
             takenAhead_.erase(job->key);
             continue;
         }
-        fill(files_, *job);
+        fill(files_, *job, isSharp_);
         job->decode();
         keep(*job);
         if (std::chrono::steady_clock::now() - start >= pace_.budget) return;
@@ -286,17 +289,19 @@ PictureLoader::SharedJob PictureLoader::newJob(const PictureRequest& request, st
 
 PictureLoader::SharedJob PictureLoader::read(const PictureRequest& request, std::string key) {
     SharedJob job = newJob(request, std::move(key));
-    fill(files_, *job);
+    fill(files_, *job, isSharp_);
     return job;
 }
 
-void PictureLoader::fill(engine::Files& files, Job& job) {
+void PictureLoader::fill(engine::Files& files, Job& job, bool isSharp) {
     // The header alone tells whether the double-size copy is wanted, so that only one of the two
     // files is fetched where they come over a network.
     const auto resources = engine::Folder::resources;
     const auto header = files.readStart(resources, job.file, engine::kPngHeaderLength).value_or("");
-    if (isTooCoarse(header, {job.file, job.source, job.shownSize})) {
-        const std::string finer = doubleSizeName(job.file);
+    const std::string finer = doubleSizeName(job.file);
+    const bool takesFiner =
+        isSharp && files.isArriving(resources, job.file) && files.exists(resources, finer);
+    if (isTooCoarse(header, {job.file, job.source, job.shownSize}) || takesFiner) {
         if (auto bytes = files.read(resources, finer)) {
             job.bytes = std::move(*bytes);
             job.length = job.bytes.size();
@@ -311,6 +316,17 @@ void PictureLoader::fill(engine::Files& files, Job& job) {
     } else {
         job.isArriving = files.isArriving(resources, job.file);
     }
+}
+
+bool PictureLoader::wantsFiner(const std::vector<PictureRequest>& requests) {
+    const auto resources = engine::Folder::resources;
+    return std::any_of(requests.begin(), requests.end(), [&](const PictureRequest& request) {
+        if (cache_.find(keyOf(request))) return false;
+        const std::string file(request.file);
+        const auto header = files_.readStart(resources, file, engine::kPngHeaderLength);
+        return header && isTooCoarse(*header, request) &&
+               files_.exists(resources, doubleSizeName(file));
+    });
 }
 
 bool PictureLoader::isAway(const std::string& file) {

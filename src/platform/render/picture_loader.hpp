@@ -71,7 +71,12 @@ private:
     /// A new job with its file read.
     SharedJob read(const PictureRequest& request, std::string key);
     /// Reads the file that the job is for.
-    static void fill(engine::Files& files, Job& job);
+    /// Reads the file that the job is for. Once the screen is sharp, a picture that comes over a
+    /// network is taken from its double-size copy at any size: a device then fetches one copy of
+    /// each.
+    static void fill(engine::Files& files, Job& job, bool isSharp = false);
+    /// Whether any of them that is not in the cache is drawn from its double-size copy.
+    bool wantsFiner(const std::vector<PictureRequest>& requests);
     /// Whether the file, or its double-size copy, is still on its way.
     bool isAway(const std::string& file);
     /// Those that are not yet decoded, nor about to be.
@@ -99,6 +104,8 @@ private:
     /// The keys of the upcoming pictures taken on for decoding ahead, so that a picture that the
     /// cache drops is not decoded ahead again.
     std::set<std::string> takenAhead_;
+    /// Whether a shown picture has been drawn from its double-size copy.
+    bool isSharp_ = false;
 
     std::mutex mutex_;
     std::condition_variable wake_;

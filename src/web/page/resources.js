@@ -35,7 +35,8 @@
   // drawn as nothing for now, and no frame waits for them until they are asked for again.
   const resting = new Set();
   let hasArrived = false;
-  // Whether the first screen wanted the double-size copies: if so, so will the others.
+  // Whether the first screen wanted the double-size copies: if so, so will the others, for every
+  // picture that has one.
   let isSharp = false;
   // Background fetches still going, once they have begun.
   let fetchingTheRest = null;
@@ -52,6 +53,10 @@
 
   function isPicture(name) {
     return name.startsWith('assets/images/');
+  }
+
+  function sharpCopyOf(name) {
+    return name.slice(0, name.lastIndexOf('.')) + '@2x.png';
   }
 
   function store(name, bytes) {
@@ -114,8 +119,11 @@
   }
 
   function fetchTheRest() {
+    // A sharp screen draws every picture that has a double-size copy from that copy alone.
     const queue = Array.from(away).filter(function (name) {
-      return !kOnlyWhenAsked.has(name) && (isSharp || !name.includes('@2x.'));
+      if (kOnlyWhenAsked.has(name)) return false;
+      if (name.includes('@2x.')) return isSharp;
+      return !(isSharp && isPicture(name) && sharpCopyOf(name) in known);
     }).sort(function (a, b) { return isPicture(a) - isPicture(b); });
     const next = function () {
       const name = queue.shift();

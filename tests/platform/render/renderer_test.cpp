@@ -40,6 +40,9 @@ struct TestFiles : platform::DiskFiles {
     bool isArriving(Folder, std::string_view name) override {
         return arriving.contains(std::string(name));
     }
+    bool exists(Folder folder, std::string_view name) override {
+        return pictures.contains(std::string(name)) || platform::DiskFiles::exists(folder, name);
+    }
 
     std::map<std::string, std::string> pictures;
     std::set<std::string> arriving;
@@ -233,6 +236,31 @@ TEST_F(RendererTest, ShowsAPictureOnItsWayOnceItArrivesWithoutNamingItMissing) {
         files.arriving.clear();
         EXPECT_EQ(draw({picture}, side).row(side / 2)[side / 2], colour);
     }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+// A screen that draws one picture from its double-size copy draws from that copy every other
+// picture that comes over the network, even one shown small and asked for first in the same
+// frame, so that no picture comes in both copies. One already at hand is read as it is.
+TEST_F(RendererTest, OverANetworkTakesEachPictureInOneCopyOnceTheScreenIsSharp) {
+    for (const std::string name : {"small", "near", "large"}) {
+        addPicture(name + ".png", 64, [](int, int) { return kRed; });
+        addPicture(name + "@2x.png", 128, [](int, int) { return kBlue; });
+    }
+    files.arriving = {"small.png", "small@2x.png"};
+    const std::vector<Drawing> drawings{at({0, 0, 20, 20}, PictureLook{"small.png"}),
+                                        at({20, 0, 40, 20}, PictureLook{"near.png"}),
+                                        at({0, 20, 100, 100}, PictureLook{"large.png"})};
+    draw(drawings, 200);
+    EXPECT_FALSE(files.reads.contains("small.png"));
+    EXPECT_TRUE(files.reads.contains("small@2x.png"));
+    // The double-size copy has come; the plain one is never fetched.
+    files.arriving = {"small.png"};
+    const Pixels picture = draw(drawings, 200);
+    EXPECT_EQ(picture.row(20)[20], kBlue);
+    EXPECT_EQ(picture.row(20)[60], kRed);
+    EXPECT_EQ(picture.row(100)[100], kBlue);
+    EXPECT_FALSE(files.reads.contains("small.png"));
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
