@@ -50,8 +50,11 @@ bool isTooCoarse(std::string_view header, const PictureRequest& request) {
            level.height > shown.height() * kTolerableStretch;
 }
 
+// As the baker names it: the suffix goes before the file's own extension, a JPEG's as a PNG's.
 std::string doubleSizeName(std::string_view file) {
-    return fmt::format("{}@2x.png", file.substr(0, file.rfind('.')));
+    const auto dot = file.rfind('.');
+    if (dot == std::string_view::npos) return fmt::format("{}@2x", file);
+    return fmt::format("{}@2x{}", file.substr(0, dot), file.substr(dot));
 }
 
 Pixels partOf(const Pixels& pixels, const engine::Box& source, int density) {

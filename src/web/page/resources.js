@@ -55,8 +55,10 @@
     return name.startsWith('assets/images/');
   }
 
+  // Named as the baker names it, with the picture's own extension, a JPEG's as a PNG's.
   function sharpCopyOf(name) {
-    return name.slice(0, name.lastIndexOf('.')) + '@2x.png';
+    const dot = name.lastIndexOf('.');
+    return name.slice(0, dot) + '@2x' + name.slice(dot);
   }
 
   function store(name, bytes) {
@@ -126,7 +128,9 @@
       return !(isSharp && isPicture(name) && sharpCopyOf(name) in known);
     }).sort(function (a, b) { return isPicture(a) - isPicture(b); });
     const next = function () {
-      const name = queue.shift();
+      // One that a frame has fetched since is not fetched again.
+      let name = queue.shift();
+      while (name !== undefined && !away.has(name)) name = queue.shift();
       if (name !== undefined) return fetchOne(name).then(next);
       fetchingTheRest--;
     };

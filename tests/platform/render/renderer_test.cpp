@@ -56,7 +56,8 @@ protected:
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) pixels.row(y)[x] = pixelAt(x, y);
         }
-        files.pictures[name] = encodePicture(pixels, PictureFormat::png).value();
+        const auto format = name.ends_with(".jpg") ? PictureFormat::jpeg : PictureFormat::png;
+        files.pictures[name] = encodePicture(pixels, format).value();
     }
 
     static Drawing at(Box box, Look look, Transform transform = {}) {
@@ -241,26 +242,39 @@ TEST_F(RendererTest, ShowsAPictureOnItsWayOnceItArrivesWithoutNamingItMissing) {
 
 // A screen that draws one picture from its double-size copy draws from that copy every other
 // picture that comes over the network, even one shown small and asked for first in the same
-// frame, so that no picture comes in both copies. One already at hand is read as it is.
+// frame, and a JPEG from its own double-size JPEG, so that no picture comes in both copies. One
+// already at hand is read as it is.
 TEST_F(RendererTest, OverANetworkTakesEachPictureInOneCopyOnceTheScreenIsSharp) {
-    for (const std::string name : {"small", "near", "large"}) {
-        addPicture(name + ".png", 64, [](int, int) { return kRed; });
-        addPicture(name + "@2x.png", 128, [](int, int) { return kBlue; });
+    for (const std::string name : {"small.png", "photo.jpg", "near.png", "large.png"}) {
+        const auto dot = name.rfind('.');
+        addPicture(name, 64, [](int, int) { return kRed; });
+        addPicture(name.substr(0, dot) + "@2x" + name.substr(dot), 128,
+                   [](int, int) { return kBlue; });
     }
-    files.arriving = {"small.png", "small@2x.png"};
+    files.arriving = {"small.png", "small@2x.png", "photo.jpg", "photo@2x.jpg"};
     const std::vector<Drawing> drawings{at({0, 0, 20, 20}, PictureLook{"small.png"}),
+                                        at({80, 0, 100, 20}, PictureLook{"photo.jpg"}),
                                         at({20, 0, 40, 20}, PictureLook{"near.png"}),
                                         at({0, 20, 100, 100}, PictureLook{"large.png"})};
     draw(drawings, 200);
-    EXPECT_FALSE(files.reads.contains("small.png"));
+    for (const std::string plain : {"small.png", "photo.jpg"}) {
+        EXPECT_FALSE(files.reads.contains(plain)) << plain;
+    }
     EXPECT_TRUE(files.reads.contains("small@2x.png"));
-    // The double-size copy has come; the plain one is never fetched.
-    files.arriving = {"small.png"};
+    EXPECT_TRUE(files.reads.contains("photo@2x.jpg"));
+    // The double-size copies have come; the plain ones are never fetched.
+    files.arriving = {"small.png", "photo.jpg"};
     const Pixels picture = draw(drawings, 200);
     EXPECT_EQ(picture.row(20)[20], kBlue);
     EXPECT_EQ(picture.row(20)[60], kRed);
     EXPECT_EQ(picture.row(100)[100], kBlue);
-    EXPECT_FALSE(files.reads.contains("small.png"));
+    // Lossy, but blue rather than red.
+    const Pixel photo = picture.row(20)[180];
+    EXPECT_GT(photo.blue, 200);
+    EXPECT_LT(photo.red, 60);
+    for (const std::string plain : {"small.png", "photo.jpg"}) {
+        EXPECT_FALSE(files.reads.contains(plain)) << plain;
+    }
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
