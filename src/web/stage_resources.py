@@ -5,9 +5,9 @@ What every screen needs at once, and is small (layouts, settings, the game's own
 goes into a folder that is packed into the package the page loads before the game starts. The
 pictures are served one file each under resources/ beside the page, shrunk, and fetched as the game
 shows them; so are the fonts that only draw the letters the game's own lack, which are large and
-come when a letter needs them or in the background once the first screen is up, each with a gzip
-copy beside it. resources.json names the files served alone with their sizes and their first
-bytes, which tell a PNG's size in pixels before the rest has arrived.
+come when a letter needs them or in the background once the first screen is up, each with a brotli
+and a gzip copy beside it. resources.json names the files served alone with their sizes and their
+first bytes, which tell a PNG's size in pixels before the rest has arrived.
 
 Shrinking a picture is slow, so each result is kept in a cache under the hash of the baked file
 and of the way it was shrunk: a rebuild only shrinks the pictures that changed. A copy is only
@@ -33,8 +33,15 @@ from pathlib import Path
 PICTURES = 'assets/images/'
 FALLBACK_FONTS = {'assets/fonts/Fallback.ttf', 'assets/fonts/Emoji.ttf',
                   'assets/fonts/Japanese.ttf'}
-# The icons that the page gives a home screen, which the game never shows.
-HOME_SCREEN = 'assets/images/web'
+# Pictures that the site does not serve, as no screen of the game shows them: the icons that the
+# page gives a home screen, and the pictures of the object-placement editor and of the test scene,
+# which the game never enters.
+NEVER_SHOWN = ('assets/images/web', 'assets/images/levels', 'assets/images/objects',
+               'assets/images/test')
+# The fallback font that comes to every player. The game draws its letters unhinted, so the font's
+# hinting is only weight: it is served without it, with every letter and layout feature that it
+# has, which draws each letter as before.
+UNHINTED = {'assets/fonts/Fallback.ttf'}
 # Palette pictures this close to the baked ones; a picture that cannot be is only recompressed.
 # Of pngquant's scale, where 100 is the baked picture.
 QUALITY = '90-100'
@@ -150,14 +157,33 @@ def row_bytes(width, height, depth, colour, _compression, _filter, interlace) ->
     return total
 
 
-def pack_font(path: Path) -> Path:
-    """A gzip copy beside a served font, which the game's server sends to a browser that takes
-    gzip: a font's tables shrink by half or more, unlike a PNG's pixels, which are deflated
-    already."""
-    packed = path.with_name(path.name + '.gz')
-    if not packed.exists() or packed.stat().st_mtime < path.stat().st_mtime:
-        packed.write_bytes(gzip.compress(path.read_bytes(), compresslevel=9, mtime=0))
-    return packed
+def pack_font(path: Path) -> list:
+    """A brotli and a gzip copy beside a served font, which the game's server sends to a browser
+    that takes either: a font's tables shrink by half or more, unlike a PNG's pixels, which are
+    deflated already."""
+    gzipped = path.with_name(path.name + '.gz')
+    if is_older(gzipped, path):
+        gzipped.write_bytes(gzip.compress(path.read_bytes(), compresslevel=9, mtime=0))
+    brotli = path.with_name(path.name + '.br')
+    if is_older(brotli, path):
+        # Brotli would give its copy the font's time cut to the second, older than the font, which
+        # the server takes for a copy left from a former build.
+        subprocess.run(['brotli', '--best', '--force', '--no-copy-stat', f'--output={brotli}',
+                        str(path)], check=True)
+    return [gzipped, brotli]
+
+
+def is_older(copy: Path, path: Path) -> bool:
+    return not copy.exists() or copy.stat().st_mtime < path.stat().st_mtime
+
+
+def unhinted(source: Path, target: Path) -> None:
+    """The font without its hinting, put where the served copy goes if that differs."""
+    with tempfile.TemporaryDirectory() as folder:
+        draft = Path(folder) / source.name
+        subprocess.run(['hb-subset', str(source), '--unicodes=*', '--layout-features=*',
+                        '--no-hinting', f'--output-file={draft}'], check=True)
+        copy_if_changed(draft, target)
 
 
 def copy_if_changed(source: Path, target: Path) -> None:
@@ -172,7 +198,7 @@ def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int,
     cache.mkdir(parents=True, exist_ok=True)
     names = sorted(path.relative_to(resources).as_posix() for path in resources.rglob('*')
                    if path.is_file() and path.suffix != '.stamp'
-                   and not path.is_relative_to(resources / HOME_SCREEN))
+                   and not any(path.is_relative_to(resources / folder) for folder in NEVER_SHOWN))
     alone = [name for name in names if name.startswith(PICTURES) or name in FALLBACK_FONTS]
     served = site / 'resources'
 
@@ -187,8 +213,16 @@ def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int,
         copies = dict(zip(first, pool.map(lambda name: shrunk(resources / name, cache),
                                           first.values())))
 
-        list(pool.map(lambda name: copy_if_changed(
-            copies[digests[name]] if name in digests else resources / name, served / name), alone))
+        def serve(name):
+            if name in UNHINTED:
+                unhinted(resources / name, served / name)
+            else:
+                copy_if_changed(copies[digests[name]] if name in digests else resources / name,
+                                served / name)
+        list(pool.map(serve, alone))
+        fonts = [served / name for name in alone if name.endswith('.ttf')]
+        packed = {copy.relative_to(served).as_posix() for copies in pool.map(pack_font, fonts)
+                  for copy in copies}
     for name in sorted(set(names) - set(alone)):
         copy_if_changed(resources / name, start / name)
 
@@ -197,8 +231,6 @@ def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int,
         path = served / name
         with path.open('rb') as file:
             index[name] = [path.stat().st_size, file.read(header_length).hex()]
-    fonts = [name for name in alone if name.endswith('.ttf')]
-    packed = {pack_font(served / name).relative_to(served).as_posix() for name in fonts}
     remove_others(served, set(alone) | packed)
     remove_others(start, set(names) - set(alone))
     text = json.dumps(index, separators=(',', ':'), sort_keys=True)

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Stages small trees of baked resources as the browser build does, with pictures that share their
-bytes and a cache that holds damaged copies, and checks that every served picture is whole."""
+bytes, pictures that no screen shows, a fallback font and a cache that holds damaged copies, and
+checks that every served picture is whole, and that the font comes lighter."""
 
+import gzip
 import json
 import os
 import shutil
 import stat
 import struct
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -45,6 +48,23 @@ PICTURES = {
     'assets/images/room/bed.png': picture(24, 50, 5),
 }
 
+# Pictures of screens that the game never shows, which the site leaves out.
+NEVER_SHOWN = {
+    'assets/images/web/icon_192.png': picture(19, 19, 2),
+    'assets/images/objects/bee.png': picture(25, 25, 4),
+    'assets/images/levels/BG14.jpg': b'\xff\xd8\xff\xe0',
+}
+# The fallback font, as the desktop build copies it from the system.
+FALLBACK = 'assets/fonts/Fallback.ttf'
+HINTING = {b'fpgm', b'prep', b'cvt '}
+
+
+def font_tables(data: bytes) -> set:
+    """The tags of a TrueType font's tables."""
+    count = struct.unpack('>H', data[4:6])[0]
+    return {data[12 + 16 * at:16 + 16 * at] for at in range(count)}
+
+
 # Stands in for pngquant: notes the picture it was given and takes its time before the real one
 # runs, so that jobs on the same picture would be at work together.
 SLOW_PNGQUANT = '''#!/bin/sh
@@ -59,9 +79,13 @@ class Staging(unittest.TestCase):
     def setUp(self):
         self.folder = Path(tempfile.mkdtemp())
         self.resources = self.folder / 'resources'
-        for name, data in PICTURES.items():
+        for name, data in {**PICTURES, **NEVER_SHOWN}.items():
             (self.resources / name).parent.mkdir(parents=True, exist_ok=True)
             (self.resources / name).write_bytes(data)
+        self.font = Path(subprocess.run(['fc-match', '-f', '%{file}', 'DejaVu Sans:style=Book'],
+                                        capture_output=True, text=True, check=True).stdout)
+        (self.resources / FALLBACK).parent.mkdir(parents=True)
+        shutil.copyfile(self.font, self.resources / FALLBACK)
         (self.resources / 'assets/layouts').mkdir(parents=True)
         (self.resources / 'assets/layouts/room.json').write_text('{}')
         self.cache = self.folder / 'cache'
@@ -123,12 +147,27 @@ class Staging(unittest.TestCase):
     def test_the_index_names_each_served_file_with_its_size_and_header(self):
         self.stage()
         index = json.loads((self.site / 'resources.json').read_text())
-        self.assertEqual(sorted(PICTURES), sorted(index))
+        self.assertEqual(sorted([*PICTURES, FALLBACK]), sorted(index))
+        for name in NEVER_SHOWN:
+            self.assertFalse((self.site / 'resources' / name).exists(), name)
         for name, (size, head) in index.items():
             served = (self.site / 'resources' / name).read_bytes()
             self.assertEqual([len(served), served[:HEADER_LENGTH].hex()],
                              [size, head])
         self.assertTrue((self.folder / 'start/assets/layouts/room.json').exists())
+
+    def test_the_fallback_font_is_served_unhinted_with_both_packed_copies_of_it(self):
+        self.stage()
+        served = (self.site / 'resources' / FALLBACK).read_bytes()
+        baked = self.font.read_bytes()
+        self.assertTrue(HINTING <= font_tables(baked))
+        self.assertEqual(font_tables(baked) - HINTING - {b'FFTM', b'kern'}, font_tables(served))
+        self.assertLess(len(served), len(baked) * 0.8)
+        packed = self.site / 'resources' / (FALLBACK + '.gz')
+        self.assertEqual(served, gzip.decompress(packed.read_bytes()))
+        unpacked = subprocess.run(['brotli', '--decompress', '--stdout',
+                                   str(packed.with_suffix('.br'))], capture_output=True, check=True)
+        self.assertEqual(served, unpacked.stdout)
 
 
 if __name__ == '__main__':
