@@ -18,10 +18,10 @@ const mib = (value) => `${(value / kMiB).toFixed(0)} MiB`;
 const count = (value) => String(value);
 
 // Each figure by its name, how it is shown, and the most that it may be. A small screen's bytes
-// are only shown, beside the phone's, and it pays for no sharp copy.
+// before its first picture are only shown, beside the phone's, and it pays for no sharp copy.
 const figures = [
-  {name: 'bytes fetched before the first picture', key: 'bytes', show: mb, most: 2.5e6},
-  {name: 'the whole download', key: 'download', show: mb, most: 30e6},
+  {name: 'bytes fetched before the first picture', key: 'bytes', show: mb, most: 2.1e6},
+  {name: 'the whole download', key: 'download', show: mb, most: 20e6},
   {name: 'wasm heap after the tour', key: 'heap', show: mib, most: 256 * kMiB},
   {name: `wasm heap after ${kChanges} scene changes`, key: 'heapAfterChanges', show: mib,
    most: 256 * kMiB},
@@ -30,7 +30,7 @@ const figures = [
   {name: 'sharp copies fetched', key: 'sharpCopies', show: count, most: null},
   {name: 'pictures fetched in both copies', key: 'bothCopies', show: count, most: 0},
   {name: 'small screen: bytes before picture', key: 'smallBytes', show: mb, most: null},
-  {name: 'small screen: the whole download', key: 'smallDownload', show: mb, most: null},
+  {name: 'small screen: the whole download', key: 'smallDownload', show: mb, most: 13e6},
   {name: 'small screen: sharp copies fetched', key: 'smallSharpCopies', show: count, most: 0},
 ];
 
@@ -48,9 +48,10 @@ function watchFirstPicture() {
 }
 
 // Runs in the page: the bytes that came over the network before that time, how many of the files
-// were the double-size copies of pictures, and of how many pictures both copies came. A file that the worker passed on has the size of
-// its headers alone as its transfer size, though the worker fetched it whole: that one counts
-// with its body too, as a file that came straight does.
+// were the double-size copies of pictures, of how many pictures both copies came, and the picture
+// files fetched, by their names among the resources, once for each time. A file that the worker
+// passed on has the size of its headers alone as its transfer size, though the worker fetched it
+// whole: that one counts with its body too, as a file that came straight does.
 function fetchedBefore(time) {
   const kHeaders = 300;
   const entries = performance.getEntries()
@@ -59,10 +60,14 @@ function fetchedBefore(time) {
       entry.workerStart > 0 ? entry.encodedBodySize + kHeaders : entry.transferSize;
   const names = new Set(entries.map((entry) => decodeURIComponent(entry.name)));
   const sharp = [...names].filter((name) => name.includes('@2x.'));
+  const kPictures = '/resources/assets/images/';
   return {
     bytes: entries.reduce((sum, entry) => sum + cost(entry), 0),
     sharpCopies: sharp.length,
     bothCopies: sharp.filter((name) => names.has(name.replace('@2x.', '.'))).length,
+    pictures: entries.map((entry) => decodeURIComponent(new URL(entry.name).pathname))
+        .filter((name) => name.startsWith(kPictures))
+        .map((name) => name.slice('/resources/'.length)),
   };
 }
 
@@ -96,12 +101,13 @@ async function coldStart(phone) {
 }
 
 // Waits until the pictures of the other screens have come in the background, and resolves with
-// the bytes of the whole download since the start and how many of its files are sharp copies.
+// the bytes of the whole download since the start, how many of its files are sharp copies, of how
+// many pictures both copies came, and the picture files that it fetched.
 async function wholeDownload(phone) {
   await phone.page.waitForFunction(() => Module.page.resources.hasFetchedTheRest(), null,
                                    {timeout: 120000, polling: 200});
-  const {bytes, sharpCopies, bothCopies} = await phone.page.evaluate(fetchedBefore, Infinity);
-  return {download: bytes, sharpCopies, bothCopies};
+  const {bytes, ...copies} = await phone.page.evaluate(fetchedBefore, Infinity);
+  return {download: bytes, ...copies};
 }
 
 // Round the ring from the bedroom, in and out of the market's shop, and back to the bedroom;
@@ -139,9 +145,10 @@ async function measureSmallScreen(screen, site) {
   try {
     const {bytes} = await coldStart(phone);
     await tour(phone);
-    const {download, sharpCopies} = await wholeDownload(phone);
+    const {download, sharpCopies, pictures} = await wholeDownload(phone);
     phone.check();
-    return {smallBytes: bytes, smallDownload: download, smallSharpCopies: sharpCopies};
+    return {smallBytes: bytes, smallDownload: download, smallSharpCopies: sharpCopies,
+            smallPictures: pictures};
   } finally {
     await phone.close();
   }
