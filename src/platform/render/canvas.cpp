@@ -111,11 +111,17 @@ void Canvas::repaint(const SDL_Rect& area) {
     if (!isCovered) fill(area, 255);
 
     const auto end = meshes_.cend();
-    for (auto mesh = isCovered ? hider.base() - 1 : meshes_.cbegin(); mesh != end;) {
+    const auto first = isCovered ? hider.base() - 1 : meshes_.cbegin();
+    const bool isPutTogetherFirst = putTogetherApart(first, area);
+    for (auto mesh = first; mesh != end;) {
         if (mesh->role == Mesh::Role::beginMask) {
-            const auto maskEnd = std::find_if(
-                mesh + 1, end, [](const Mesh& each) { return each.role == Mesh::Role::endMask; });
-            drawMasked(*mesh, Meshes(&*mesh + 1, maskEnd - mesh - 1), area);
+            const auto maskEnd = endOfMasked(mesh);
+            SDL_Rect visible;
+            if (SDL_IntersectRect(&mesh->bounds, &area, &visible)) {
+                if (!isPutTogetherFirst)
+                    putTogether(*mesh, Meshes(&*mesh + 1, maskEnd - mesh - 1), visible);
+                showLayer(visible);
+            }
             mesh = maskEnd;
         } else {
             draw(*mesh++, area);
@@ -123,17 +129,43 @@ void Canvas::repaint(const SDL_Rect& area) {
     }
 }
 
-void Canvas::drawMasked(const Mesh& mask, Meshes meshes, const SDL_Rect& area) {
-    SDL_Rect visible;
-    if (!SDL_IntersectRect(&mask.bounds, &area, &visible)) return;
-    if (!layer_) layer_ = makeTarget(renderer_, size_);
+std::vector<Mesh>::const_iterator Canvas::endOfMasked(
+    std::vector<Mesh>::const_iterator mask) const {
+    return std::find_if(mask + 1, meshes_.cend(),
+                        [](const Mesh& each) { return each.role == Mesh::Role::endMask; });
+}
 
+bool Canvas::putTogetherApart(std::vector<Mesh>::const_iterator first, const SDL_Rect& area) {
+    std::vector<std::pair<std::vector<Mesh>::const_iterator, SDL_Rect>> masked;
+    for (auto mesh = first; mesh != meshes_.cend(); ++mesh) {
+        SDL_Rect visible;
+        if (mesh->role != Mesh::Role::beginMask ||
+            !SDL_IntersectRect(&mesh->bounds, &area, &visible))
+            continue;
+        for (const auto& [other, place] : masked) {
+            if (SDL_HasIntersection(&place, &visible)) return false;
+        }
+        masked.emplace_back(mesh, visible);
+    }
+    if (masked.size() < 2) return false;
+    for (const auto& [mask, visible] : masked) {
+        const auto maskEnd = endOfMasked(mask);
+        putTogether(*mask, Meshes(&*mask + 1, maskEnd - mask - 1), visible);
+    }
+    SDL_SetRenderTarget(&renderer_, picture_.get());
+    return true;
+}
+
+void Canvas::putTogether(const Mesh& mask, Meshes meshes, const SDL_Rect& visible) {
+    if (!layer_) layer_ = makeTarget(renderer_, size_);
     SDL_SetRenderTarget(&renderer_, layer_.get());
     fill(visible, 0);
     for (const Mesh& mesh : meshes) draw(mesh, visible);
     draw(mask, visible, keepWhereOpaque());
     draw(surroundingsOf(mask), visible, SDL_BLENDMODE_NONE);
+}
 
+void Canvas::showLayer(const SDL_Rect& visible) {
     SDL_SetRenderTarget(&renderer_, picture_.get());
     SDL_RenderSetClipRect(&renderer_, &visible);
     SDL_SetTextureBlendMode(layer_.get(), over());

@@ -24,7 +24,14 @@ private:
     using Meshes = std::span<const Mesh>;
 
     void repaint(const SDL_Rect& area);
-    void drawMasked(const Mesh& mask, Meshes meshes, const SDL_Rect& area);
+    std::vector<Mesh>::const_iterator endOfMasked(std::vector<Mesh>::const_iterator mask) const;
+    /// Where the area shows several masked groups that lie apart, puts them all together in the
+    /// layer at once, so that the drawing waits for the layer once rather than once for each.
+    bool putTogetherApart(std::vector<Mesh>::const_iterator first, const SDL_Rect& area);
+    /// Draws the masked meshes into the layer, within the visible part of the mask.
+    void putTogether(const Mesh& mask, Meshes meshes, const SDL_Rect& visible);
+    /// Lays that part of the layer over the picture.
+    void showLayer(const SDL_Rect& visible);
     void draw(const Mesh& mesh, const SDL_Rect& area);
     void draw(const Mesh& mesh, const SDL_Rect& area, SDL_BlendMode blend);
     void fill(const SDL_Rect& area, Uint8 alpha);

@@ -138,6 +138,40 @@ TEST_F(RendererTest, ShowsMaskedDrawingsOnlyWhereTheMaskIsOpaque) {
     EXPECT_EQ(picture.row(95)[95], kLit);
 }
 
+// Masked groups that lie apart are put together in one go; those that overlap one by one.
+TEST_F(RendererTest, ShowsEachOfSeveralMaskedGroupsOnlyWhereItsMaskIsOpaque) {
+    // A triangle, which leaves clear parts within the mask's bounds.
+    addPicture("mask.png", 40, [](int x, int y) { return x + y < 40 ? kLit : Pixel{}; });
+    const std::vector<std::vector<Box>> cases{
+        {{0, 0, 40, 40}, {60, 0, 100, 40}, {0, 60, 40, 100}},
+        {{40, 40, 80, 80}, {20, 20, 60, 60}},
+        {{0, 0, 40, 40}, {50, 50, 90, 90}, {60, 60, 100, 100}}};
+    const std::vector<std::pair<Color, Pixel>> colours{
+        {Color::hex(0xff0000), kRed}, {Color::hex(0xffffff), kLit}, {Color::hex(0x000000), kDark}};
+    for (const auto& masks : cases) {
+        std::vector<Drawing> drawings{at(kAll, RectLook{Color::hex(0x0000ff)})};
+        for (std::size_t i = 0; i < masks.size(); ++i) {
+            drawings.insert(drawings.end(),
+                            {at(masks[i], BeginMask{"mask.png"}),
+                             at(kAll, RectLook{colours[i].first}), at({}, EndMask{})});
+        }
+        const Pixels picture = draw(drawings);
+        for (int y = 5; y < 100; y += 10) {
+            for (int x = 5; x < 100; x += 10) {
+                Pixel wanted = kBlue;
+                for (std::size_t i = 0; i < masks.size(); ++i) {
+                    const Box& mask = masks[i];
+                    if (x >= mask.xMin && y >= mask.yMin && x - mask.xMin + y - mask.yMin < 40) {
+                        wanted = colours[i].second;
+                    }
+                }
+                EXPECT_EQ(picture.row(y)[x], wanted)
+                    << masks.size() << " masks, at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, RepaintingWhatChangedGivesTheSamePictureAsPaintingAfresh) {
     SeededRandom random(7);
     const auto anyMesh = [&] {
