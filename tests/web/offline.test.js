@@ -90,12 +90,7 @@ function rebuild(t, from, marker, changeWorker = (text) => text) {
   return folder;
 }
 
-// Known fault, to mend next: since the page's start became one ordered boot, a waiting version
-// is asked to take over and Chromium never activates it while the page is open, so the start
-// plays the version it has after the wait; the new one comes once every tab of the game is closed.
-test('a rebuilt site takes over at the next start, and the saves stay', {
-  todo: 'a waiting version does not take over at a start',
-}, async (t) => {
+test('a rebuilt site takes over at the next start, and the saves stay', async (t) => {
   const marker = '<!-- the second build -->';
   const second = rebuild(t, site, marker);
   const [first, rebuilt] = [versionOf(site), versionOf(second)];
@@ -123,6 +118,17 @@ test('a rebuilt site takes over at the next start, and the saves stay', {
   assert.equal(await phone.page.evaluate(() => window.isStillThisPage), true,
                'the page was not reloaded during play');
 
+  // The browser asks for the page's manifest and icons of its own accord, at about the moment when
+  // a start asks the new version to take over; here the page asks for one of them again and again
+  // from then on, so that a take-over that such a request holds back is held back at every run.
+  await phone.context.addInitScript(() => {
+    const post = ServiceWorker.prototype.postMessage;
+    ServiceWorker.prototype.postMessage = function (message, ...rest) {
+      post.call(this, message, ...rest);
+      if (message !== 'take-over') return;
+      for (let time = 1; time <= 20; time++) setTimeout(() => fetch('icon_192.png'), 50 * time);
+    };
+  });
   // The next start is the rebuilt game, alone in the caches, with the pet as it was. On a busy
   // machine the take-over and the start again under the new worker can take minutes.
   await phone.reload(3 * kLongWait);

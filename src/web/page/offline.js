@@ -27,8 +27,9 @@
   // The waiting worker takes over, and the page starts again under it once it has. If it has not
   // after a while, the game starts as it is, and the next start tries again. The page has fetched
   // all that the game needs to begin by now, so that the old worker has nothing of this page's on
-  // its hands: Chromium does not let a worker that was told to take over do so while the old one
-  // still answers a request, and forgets that it was told.
+  // its hands, and what the browser fetches for the page of its own accord goes past that worker
+  // (see service_worker.js): Chromium lets a worker that was told to take over do so only once the
+  // old one is idle, and a request that wakes the old one again holds it back far longer than this.
   function takeOver(waiting) {
     return new Promise(function (resolve) {
       let isWaiting = true;

@@ -14,6 +14,14 @@ const cacheName = 'quillop-' + version;
 // such as its pictures, is kept the first time it comes.
 const startFiles = ['./', @QUILLOP_START_FILES@];
 
+// What the browser asks for of its own accord, around a page's load: the manifest and the icons
+// that it and the page name. They come straight from this version's cache, without waking the
+// worker: in Chromium, a request that wakes an old worker after it was stopped for a new one to
+// take over keeps the new one waiting until the old one has been idle for a long while, longer
+// than a start waits for it.
+const browserFiles = ['manifest.webmanifest', 'icon.png', 'icon_192.png', 'icon_512.png',
+                      'icon_maskable_192.png', 'icon_maskable_512.png'];
+
 self.addEventListener('install', function (event) {
   // Asked again of the server, which answers "unchanged" for what an earlier build already sent.
   event.waitUntil(caches.open(cacheName).then(function (cache) {
@@ -21,6 +29,17 @@ self.addEventListener('install', function (event) {
       return new Request(file, {cache: 'no-cache'});
     }));
   }));
+  // Where there are no routes, or they are refused, the fetch handler below answers these too.
+  if (event.addRoutes) {
+    event.waitUntil(event.addRoutes(browserFiles.map(function (file) {
+      return {
+        condition: {urlPattern: new URLPattern(new URL(file, self.location.href).href)},
+        source: {cacheName: cacheName},
+      };
+    })).catch(function (error) {
+      console.warn('Quillop\'s worker answers the browser\'s own requests itself:', error);
+    }));
+  }
 });
 
 self.addEventListener('activate', function (event) {
