@@ -98,7 +98,7 @@ TEST_F(Input, ATapGoesDownUntilItIsConsumedPastWhatCannotBeTouched) {
     EXPECT_EQ(stage.frame().drawings.size(), 4u);
 }
 
-TEST_F(Flattening, ListsThePicturesThatAClipHidesWithinAScreenAndTheNextFramesOfAnAnimation) {
+TEST_F(Flattening, ListsThePicturesThatAClipHidesWithinAScreenTheNextFramesAndAWaitingPanel) {
     const auto window = root.add();
     window->clip = Box{0, 0, 320, 100};
     const auto place = [&](Group& parent, const std::string& file, Vec2 centre) {
@@ -124,6 +124,20 @@ TEST_F(Flattening, ListsThePicturesThatAClipHidesWithinAScreenAndTheNextFramesOf
         place(*plain, "off.png", {200, 50});
         plain->children().back()->isVisible = false;
     }
+    // A panel that waits hidden to be opened, on the screen or just below it.
+    for (const double y : {0.0, 600.0}) {
+        const auto waiting = root.add();
+        waiting->isVisible = false;
+        waiting->showsNext = true;
+        waiting->moveTo({0, y});
+        place(*waiting, "waiting.png", {100, 100});
+        const auto closed = waiting->add();
+        closed->isVisible = false;
+        place(*closed, "closed.png", {100, 100});
+        const auto masked = waiting->add();
+        masked->mask = Group::Mask{"mask.png", {40, 40}};
+        place(*masked, "masked.png", {100, 100});
+    }
 
     const Frame frame = stage.frame();
     const auto files = [](const std::vector<Drawing>& drawings) {
@@ -135,7 +149,8 @@ TEST_F(Flattening, ListsThePicturesThatAClipHidesWithinAScreenAndTheNextFramesOf
     };
     EXPECT_THAT(files(frame.drawings), ElementsAre("shown.png", "frame2.png"));
     EXPECT_THAT(files(frame.upcoming),
-                ElementsAre("next.png", "below.png", "frame1.png", "frame3.png"));
+                ElementsAre("next.png", "below.png", "frame1.png", "frame3.png", "waiting.png",
+                            "masked.png", "waiting.png", "masked.png"));
 
     // They do not change the look.
     Frame same = frame;

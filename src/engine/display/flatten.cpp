@@ -17,6 +17,8 @@ struct Setting {
     Size screen;
     /// The parent shows its children in turn, so its hidden pictures may show next.
     bool isInTurn = false;
+    /// Within a hidden group that shows next: nothing is drawn, and its pictures are read ahead.
+    bool isAhead = false;
 };
 
 Box grown(const Box& box, Size by) {
@@ -40,16 +42,22 @@ void addGroup(Frame& frame, Group& group, Setting setting) {
                                   setting.transform, 1, setting.clip});
     };
     setting.isInTurn = group.showsChildrenInTurn;
-    if (group.mask) addMark(BeginMask{group.mask->file});
+    const bool isMasked = group.mask && !setting.isAhead;
+    if (isMasked) addMark(BeginMask{group.mask->file});
     for (const auto& child : group.children()) addObject(frame, *child, setting);
-    if (group.mask) addMark(EndMask{});
+    if (isMasked) addMark(EndMask{});
 }
 
 void addObject(Frame& frame, Object& object, Setting setting) {
     setting.alpha *= std::clamp(object.alpha, 0.0, 1.0);
-    const bool isHidden = !object.isVisible || setting.alpha <= kUnseenAlpha;
+    const bool isOwnHidden = !object.isVisible || setting.alpha <= kUnseenAlpha;
     Group* group = object.asGroup();
-    if (isHidden && (group || !setting.isInTurn)) return;
+    if (isOwnHidden && group && group->showsNext) {
+        setting.isAhead = true;
+    } else if (isOwnHidden && (group || !setting.isInTurn)) {
+        return;
+    }
+    const bool isHidden = isOwnHidden || setting.isAhead;
     setting.transform = setting.transform * object.localTransform();
     if (group) return addGroup(frame, *group, setting);
 

@@ -26,6 +26,9 @@ public:
     /// Its children show one at a time, as the frames of an animation, so the hidden ones are
     /// read ahead.
     bool showsChildrenInTurn = false;
+    /// Hidden, it is what a tap shows next, as a panel that waits to slide in: its pictures near
+    /// the screen are read ahead all the same.
+    bool showsNext = false;
 
     /// Makes a child, on top of the others.
     template <class T = Group, class... Arguments>

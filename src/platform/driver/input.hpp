@@ -23,6 +23,8 @@ public:
     void followKeyboardFocus();
     /// Where the text field in use lies, in window units, as of the last call to follow it.
     const std::optional<SDL_Rect>& keyboardPlace() const { return keyboardPlace_; }
+    /// A finger or a mouse button is down.
+    bool isTouching() const { return pointer_.has_value(); }
 
 private:
     void press(const SDL_MouseButtonEvent& button);

@@ -16,6 +16,7 @@ void StageDriver::advance() {
 }
 
 void StageDriver::draw() {
+    renderer_.holdReadAhead(input_.isTouching());
     if (engine::Frame frame = stage_.frame(); frame != shown_) {
         renderer_.present(frame);
         shown_ = std::move(frame);

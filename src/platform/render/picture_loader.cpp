@@ -78,6 +78,8 @@ struct PictureLoader::Job {
     /// stays after the decoding.
     std::size_t length = 0;
     int density = 1;
+    /// For a picture decoded ahead: the pixels of its file, once its header has been read.
+    std::optional<double> cost;
     /// The file is on its way: nothing to decode yet, and nothing to remember.
     bool isArriving = false;
     std::optional<Cutout> result;
@@ -190,10 +192,13 @@ std::vector<std::pair<PictureRequest, std::string>> PictureLoader::unseen(
 }
 
 void PictureLoader::decodeUpcoming() {
+    if (isReadAheadHeld_) return;
+    using Seconds = std::chrono::duration<double>;
     const auto start = std::chrono::steady_clock::now();
-    while (!upcomingUnread_.empty()) {
-        const SharedJob job = std::move(upcomingUnread_.front());
-        upcomingUnread_.pop_front();
+    const auto passed = [&] { return Seconds(std::chrono::steady_clock::now() - start).count(); };
+    const double budget = Seconds(pace_.budget).count();
+    bool isFirst = true;
+    while (const SharedJob job = takeCheapestUnread()) {
         // A frame that showed it has decoded it already. One whose file is still on its way waits
         // until it is seen again after it has come: fetching it here would hold up a first screen
         // that waits for the pictures it asked for.
@@ -202,11 +207,44 @@ void PictureLoader::decodeUpcoming() {
             takenAhead_.erase(job->key);
             continue;
         }
+        // One long picture to a frame, and none after a short one that would make the frame long.
+        const double cost = costOf(*job);
+        if (!isFirst && passed() + cost * secondsPerPixel_ >= budget) {
+            upcomingUnread_.push_front(job);
+            return;
+        }
+        isFirst = false;
+        const double before = passed();
         fill(files_, *job, isSharp_);
         job->decode();
         keep(*job);
-        if (std::chrono::steady_clock::now() - start >= pace_.budget) return;
+        if (cost > 0) secondsPerPixel_ = (passed() - before) / cost;
+        if (passed() >= budget) return;
     }
+}
+
+PictureLoader::SharedJob PictureLoader::takeCheapestUnread() {
+    if (upcomingUnread_.empty()) return nullptr;
+    auto cheapest = upcomingUnread_.begin();
+    for (auto it = upcomingUnread_.begin(); it != upcomingUnread_.end(); ++it) {
+        if (costOf(**it) < costOf(**cheapest)) cheapest = it;
+    }
+    SharedJob job = std::move(*cheapest);
+    upcomingUnread_.erase(cheapest);
+    return job;
+}
+
+double PictureLoader::costOf(Job& job) {
+    if (job.cost) return *job.cost;
+    // A file on its way has no header yet; it is weighed again once it has come.
+    if (isAway(job.file)) return 0;
+    const auto header =
+        files_.readStart(engine::Folder::resources, job.file, engine::kPngHeaderLength);
+    const auto size = engine::pngSize(header.value_or(""));
+    const PictureRequest request{job.file, job.source, job.shownSize};
+    const double copies = isTooCoarse(header.value_or(""), request) ? 4 : 1;
+    job.cost = size ? size->width * size->height * copies : 0;
+    return *job.cost;
 }
 
 SharedSprite PictureLoader::load(const PictureRequest& request) {

@@ -50,9 +50,13 @@ public:
     /// for frames that have nothing of their own to decode.
     void prepare(const std::vector<PictureRequest>& requests,
                  const std::vector<PictureRequest>& upcoming = {});
-    /// Without threads: decodes one of the upcoming pictures, and more while the budget lasts.
-    /// For a frame that has nothing else to decode. With threads it does nothing.
+    /// Without threads: decodes the cheapest of the upcoming pictures, and more while the next
+    /// one is likely to fit in the budget. For a frame that has nothing else to decode. With
+    /// threads, or while held, it does nothing.
     void decodeUpcoming();
+    /// While the player touches the screen, nothing is decoded ahead on the calling thread: a drag
+    /// wants every frame it can have.
+    void holdReadAhead(bool isHeld) { isReadAheadHeld_ = isHeld; }
     /// A picture that cannot be read gives an empty sprite, and is logged the first time. One
     /// whose file is still on its way gives null, is not logged, and is read again when asked for.
     SharedSprite load(const PictureRequest& request);
@@ -79,6 +83,10 @@ private:
     bool wantsFiner(const std::vector<PictureRequest>& requests);
     /// Whether the file, or its double-size copy, is still on its way.
     bool isAway(const std::string& file);
+    /// The pixels that decoding the job's file would go through, from its header.
+    double costOf(Job& job);
+    /// Takes the cheapest of the upcoming pictures not yet read.
+    SharedJob takeCheapestUnread();
     /// Those that are not yet decoded, nor about to be.
     std::vector<std::pair<PictureRequest, std::string>> unseen(
         const std::vector<PictureRequest>& upcoming);
@@ -117,6 +125,9 @@ private:
     bool isStopping_ = false;
     /// Without threads: the upcoming pictures, not yet read, for frames that decode nothing else.
     std::deque<SharedJob> upcomingUnread_;
+    /// Without threads: how long the last picture decoded ahead took for each of its pixels.
+    double secondsPerPixel_ = 0;
+    bool isReadAheadHeld_ = false;
     /// SDL's own threads, which free what SDL keeps for each thread, such as its last error.
     std::vector<SDL_Thread*> workers_;
 };

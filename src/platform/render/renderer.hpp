@@ -26,6 +26,8 @@ public:
     /// For a frame whose picture has not changed: where the build has no threads, uses its time
     /// to decode some of the pictures that the last frames may soon show.
     void decodeUpcoming() { pictures_.decodeUpcoming(); }
+    /// While the player touches the screen: no frame's time goes to decoding ahead.
+    void holdReadAhead(bool isHeld) { pictures_.holdReadAhead(isHeld); }
     /// Shows the frame in the window, letterboxed.
     void present(const engine::Frame& frame);
     /// The frame stretched to this size. The window is left as it is.

@@ -7,6 +7,9 @@
 #include <set>
 #include <thread>
 
+#include "engine/display/flatten.hpp"
+#include "engine/display/group.hpp"
+#include "engine/display/shapes.hpp"
 #include "platform/render/picture_file.hpp"
 #include "player/headless_device.hpp"
 
@@ -240,6 +243,48 @@ TEST_F(RendererTest, WithoutThreadsReadsAheadOnFramesThatDecodeNothingElse) {
     loader.decodeUpcoming();
     EXPECT_EQ(files.reads.size(), 4u);
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+// A hidden panel that waits to be opened is read ahead while the screen stands still, so its
+// first opening has nothing left to read.
+TEST_F(RendererTest, ReadsAWaitingPanelAheadOfItsOpening) {
+    addPicture("panel.png", 64, [](int, int) { return kBlue; });
+    const auto root = std::make_shared<Group>();
+    const auto panel = root->add();
+    panel->isVisible = false;
+    panel->showsNext = true;
+    panel->add<Image>("panel.png", Size{100, 100})->moveTo({50, 50});
+
+    renderer.capture(flatten(*root, {100, 100}), {100, 100});
+    EXPECT_EQ(files.reads["panel.png"], 1);
+    panel->isVisible = true;
+    EXPECT_EQ(renderer.capture(flatten(*root, {100, 100}), {100, 100}).row(50)[50], kBlue);
+    EXPECT_EQ(files.reads["panel.png"], 1);
+}
+
+// Without threads, an idle frame takes the cheapest picture first, whatever order they came in,
+// and none at all while the player touches the screen.
+TEST_F(RendererTest, WithoutThreadsReadsTheCheapestAheadFirstAndNothingWhileHeld) {
+    SpriteCache cache(window.renderer());
+    PictureLoader loader(cache, files, log, {.hasThreads = false, .budget = {}});
+    std::vector<PictureRequest> upcoming;
+    for (const auto& [file, side] :
+         {std::pair{"large.png", 96}, std::pair{"small.png", 16}, std::pair{"middle.png", 48}}) {
+        addPicture(file, side, [](int, int) { return kRed; });
+        upcoming.push_back({files.pictures.find(file)->first, {}, {16, 16}});
+    }
+    loader.holdReadAhead(true);
+    loader.prepare({}, upcoming);
+    loader.decodeUpcoming();
+    EXPECT_TRUE(files.reads.empty());
+
+    loader.holdReadAhead(false);
+    const std::vector<std::string> cheapestFirst{"small.png", "middle.png", "large.png"};
+    for (std::size_t decoded = 1; decoded <= cheapestFirst.size(); ++decoded) {
+        loader.decodeUpcoming();
+        EXPECT_EQ(files.reads.size(), decoded);
+        EXPECT_EQ(files.reads[cheapestFirst[decoded - 1]], 1) << cheapestFirst[decoded - 1];
+    }
 }
 
 TEST_F(RendererTest, NamesAMissingOrDamagedPictureOnce) {

@@ -1,11 +1,12 @@
-// Usage: tools/bench/web/run.sh --phone [RUNS], after scripts/build-web.sh. Measures the browser
-// version at a phone's speed, side by side with the floor (floor/, the least page that shows one
-// of the game's pictures, built from the same libraries) in one run, turn by turn: a first visit
-// with nothing cached under a mobile network's profile and a typical 4G's, each with the CPU four
-// times slower, to the first picture and to the first tap answered; the bytes before the first
-// picture; a later start, installed and offline, at CPU 4x against the floor's whole start at CPU
-// 4x; and the longest frame of the first opening of a few panels at CPU 4x. Prints the medians
-// over the runs (3 unless told) and the game's as a multiple of the floor's.
+// Usage: tools/bench/web/run.sh --phone [--openings] [--site=FOLDER] [RUNS], after
+// scripts/build-web.sh. Measures the browser version at a phone's speed, side by side with the
+// floor (floor/, the least page that shows one of the game's pictures, built from the same
+// libraries) in one run, turn by turn: a first visit with nothing cached under a mobile network's
+// profile and a typical 4G's, each with the CPU four times slower, to the first picture and to the
+// first tap answered; the bytes before the first picture; a later start, installed and offline,
+// at CPU 4x against the floor's whole start at CPU 4x; and the longest frame of the first opening
+// of every panel at CPU 4x, which --openings measures alone. Prints the medians over the runs (3
+// unless told) and the game's as a multiple of the floor's.
 'use strict';
 
 const {execFileSync} = require('child_process');
@@ -19,17 +20,44 @@ const profiles = {
 };
 const kCpuSlowing = 4;
 
-// The panels whose first opening is timed, each by the taps from the bedroom that reach it, the
-// last of which opens it.
+// Every panel, shop, page and minigame that a room opens, in a walk from the bedroom round the
+// rooms: each by the taps that reach it from where the one before it left the game, the last of
+// which opens it for the first time and is timed. The panels that slide up from the bottom hold
+// their buttons where their layouts place them, from the panel's resting height.
+const kShop = {close: places.shopClose, back: [0.095, 0.187], first: [0.5, 0.385]};
+const kBedroom = {wardrobe: [0.115, 0.932], wardrobeClose: [0.92, 0.595], menu: [0.92, 0.944],
+                  options: [0.5, 0.368], help: [0.5, 0.606], pageClose: [0.9115, 0.169],
+                  menuClose: [0.9115, 0.169]};
+const kGarden = {pot: [0.2, 0.868], seeds: [0.122, 0.9], seedsClose: [0.905, 0.132],
+                 greenhouseClose: [0.942, 0.039]};
+const kMarket = {meals: [0.28, 0.38]};
 const kArcade = {arcade: [0.5, 0.85], breakout: [0.5, 0.6]};
+const left = [places.leftArrow, 'left_hit'];
+const right = [places.rightArrow, 'right_hit'];
 const panels = [
-  {name: 'kitchen market', taps: [[places.rightArrow, 'right_hit'],
-                                  [places.rightArrow, 'right_hit'],
-                                  [places.roomButton, 'food_hit']]},
-  {name: 'mall bag', before: [[places.shopClose, 'close_kitchen_hit'],
-                              ...Array(4).fill([places.leftArrow, 'left_hit'])],
+  {name: 'wardrobe', taps: [[kBedroom.wardrobe, 'wardrobe_hit']]},
+  {name: 'bedroom menu', before: [[kBedroom.wardrobeClose, 'close_hit']],
+   taps: [[kBedroom.menu, 'menu_hit']]},
+  {name: 'options page', taps: [[kBedroom.options, 'options_hit']]},
+  {name: 'help page', before: [[kBedroom.pageClose, 'close_options_hit']],
+   taps: [[kBedroom.help, 'tutorial_hit']]},
+  {name: 'greenhouse', before: [[kBedroom.pageClose, 'close_tutorial_hit'],
+                                [kBedroom.menuClose, 'close_menu'], left],
+   taps: [[kGarden.pot, 'pot_hit']]},
+  {name: 'seed shop', taps: [[kGarden.seeds, 'buy_seeds_hit']]},
+  {name: 'potions shop', before: [[kGarden.seedsClose, 'close_seeds_hit'],
+                                  [kGarden.greenhouseClose, 'close_greenhouse_hit'], right, right],
+   taps: [[places.roomButton, 'medicine_hit']]},
+  {name: 'kitchen market', before: [[kShop.close, 'close_potions_hit'], right],
+   taps: [[places.roomButton, 'food_hit']]},
+  {name: 'market meals', taps: [[kMarket.meals, 'primary_hit']]},
+  {name: 'games room list', before: [[kShop.close, 'close_kitchen_hit'], right, right],
+   taps: [[places.roomButton, 'games_hit']]},
+  {name: 'mall bag', before: [[kShop.close, 'close_games_hit'], right],
    taps: [[places.roomButton, 'mall_hit']]},
-  {name: 'arcade', taps: [[kArcade.arcade, 'primary_hit']]},
+  {name: 'mall cafe', taps: [[kShop.first, 'primary_hit']]},
+  {name: 'arcade', before: [[kShop.back, 'back_mall_shop_hit']],
+   taps: [[kArcade.arcade, 'primary_hit']]},
   {name: 'Breakout', taps: [[kArcade.breakout, 'game_hit']]},
 ];
 
@@ -106,7 +134,9 @@ async function openPhone(folder) {
   return phone;
 }
 
-const game = {folder: site, tapAt: places.tutorialNext, answer: 'tutorial_next'};
+// --site=FOLDER measures another build of the page, such as one kept from before a change.
+const givenSite = process.argv.find((word) => word.startsWith('--site='));
+const game = {folder: givenSite ? path.resolve(givenSite.slice('--site='.length)) : site, tapAt: places.tutorialNext, answer: 'tutorial_next'};
 const floor = {folder: path.join(root, 'build/web-floor'), tapAt: [0.5, 0.5],
                answer: 'floor_hit'};
 
@@ -229,8 +259,28 @@ function report(runs) {
   for (const cells of rows) console.log(`| ${cells.join(' | ')} |`);
 }
 
+// With --openings, only the first openings, as a later start sees them.
+function reportOpenings(runs) {
+  console.log('| first opening at CPU 4x | longest frame | runs |');
+  console.log('|---|---|---|');
+  for (const {name} of panels) {
+    const all = runs.map((run) => run.frames[name]);
+    console.log(`| ${name} | ${median(all).toFixed(0)} ms | ${all.map((ms) => ms.toFixed(0))
+        .join(', ')} |`);
+  }
+}
+
 async function main() {
-  const runs = Number(process.argv[2] || 3);
+  const openingsOnly = process.argv.includes('--openings');
+  const runs = Number(process.argv.slice(2).find((word) => !word.startsWith('--')) || 3);
+  if (openingsOnly) {
+    const results = [];
+    for (let run = 0; run < runs; run++) {
+      results.push(await laterStart());
+      say(`openings: ${JSON.stringify(results[run].frames)}`);
+    }
+    return reportOpenings(results);
+  }
   execFileSync(path.join(__dirname, 'floor/build.sh'), [floor.folder], {stdio: 'inherit'});
   const results = [];
   for (let run = 0; run < runs; run++) {

@@ -8,6 +8,7 @@ SlidingPanel::SlidingPanel(Stage& stage, const Track& track)
     : track_(track), timeline_(stage.scheduler) {
     moveTo({track.x, track.closedY});
     isVisible = takesInput = false;
+    showsNext = true;
 }
 
 void SlidingPanel::open(Callback onOpen) {
