@@ -5,8 +5,8 @@
 // profile and a typical 4G's, each with the CPU four times slower, to the first picture and to the
 // first tap answered; the bytes before the first picture; a later start, installed and offline,
 // at CPU 4x against the floor's whole start at CPU 4x; and the longest frame of the first opening
-// of every panel at CPU 4x, which --openings measures alone. Prints the medians over the runs (3
-// unless told) and the game's as a multiple of the floor's.
+// of the rooms' panels at CPU 4x, which --openings measures alone. Prints the medians over the
+// runs (3 unless told) and the game's as a multiple of the floor's.
 'use strict';
 
 const {execFileSync} = require('child_process');
@@ -20,8 +20,8 @@ const profiles = {
 };
 const kCpuSlowing = 4;
 
-// Every panel, shop, page and minigame that a room opens, in a walk from the bedroom round the
-// rooms: each by the taps that reach it from where the one before it left the game, the last of
+// The panels, shops, pages and a minigame that the rooms open, in a walk from the bedroom round
+// the rooms: each by the taps that reach it from where the one before it left the game, the last of
 // which opens it for the first time and is timed. The panels that slide up from the bottom hold
 // their buttons where their layouts place them, from the panel's resting height.
 const kShop = {close: places.shopClose, back: [0.095, 0.187], first: [0.5, 0.385]};
@@ -136,7 +136,8 @@ async function openPhone(folder) {
 
 // --site=FOLDER measures another build of the page, such as one kept from before a change.
 const givenSite = process.argv.find((word) => word.startsWith('--site='));
-const game = {folder: givenSite ? path.resolve(givenSite.slice('--site='.length)) : site, tapAt: places.tutorialNext, answer: 'tutorial_next'};
+const game = {folder: givenSite ? path.resolve(givenSite.slice('--site='.length)) : site,
+              tapAt: places.tutorialNext, answer: 'tutorial_next'};
 const floor = {folder: path.join(root, 'build/web-floor'), tapAt: [0.5, 0.5],
                answer: 'floor_hit'};
 
