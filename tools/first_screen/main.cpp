@@ -1,7 +1,8 @@
-// Writes, as JSON, the pictures that the game's first screen reads, so that the browser version can
-// fetch them beside its code rather than once its first frame has asked: for a first visit (the
-// first-run screen) and for a player who has played before (the room that a new save opens in),
-// each drawn plain and sharp, and the content scale from which that first screen is drawn sharp.
+// Writes, as JSON, the pictures that the game's first screen reads, and those that its animations
+// show in its first seconds, so that the browser version can fetch them before the game runs rather
+// than once its frames have asked: for a first visit (the first-run screen) and for a player who has
+// played before (the room that a new save opens in), each drawn plain and sharp, and the content
+// scale from which that first screen is drawn sharp.
 
 #include <nlohmann/json.hpp>
 
@@ -23,8 +24,11 @@ constexpr double kPlainScale = 1;
 constexpr double kSharpScale = 4;
 /// How finely the scale from which the first screen is sharp is found.
 constexpr double kScaleStep = 0.01;
-/// A first screen that still asks for pictures after so many frames asks for them as it goes.
-constexpr int kMostFrames = 10;
+/// How long the first screen is watched: in a browser it shows once a frame has every picture that
+/// it draws, and what an animation draws next, while its pictures come and are decoded, counts too.
+constexpr engine::Duration kWatched = std::chrono::seconds(5);
+/// How often a frame is drawn meanwhile: a frame lists the hidden frames of its animations too.
+constexpr engine::Duration kLookEvery = std::chrono::milliseconds(100);
 /// A tall phone's screen, whose content area the browser's phones share.
 constexpr engine::DeviceInfo kPhone{.model = "phone", .pixelWidth = 1080, .pixelHeight = 2200};
 
@@ -72,9 +76,9 @@ struct FirstScreen {
     std::set<std::string> pictures;
 };
 
-/// Draws the first frames at that scale until one asks for nothing new: the browser shows its
-/// first screen then.
-FirstScreen firstScreen(platform::Window& window, bool hasPlayed, double scale) {
+/// The pictures that the frames read at that scale, and those that they read ahead, over that time.
+FirstScreen firstScreen(platform::Window& window, bool hasPlayed, double scale,
+                        engine::Duration watched = kWatched) {
     player::RecordingLog log;
     player::TempFolder documents;
     platform::DiskFiles disk(player::builtResources(), documents.path(), log);
@@ -84,18 +88,15 @@ FirstScreen firstScreen(platform::Window& window, bool hasPlayed, double scale) 
     hasPlayed ? player.start() : player.launch();
 
     FirstScreen screen;
-    for (int frame = 0; frame < kMostFrames; ++frame) {
-        player.wait(engine::Stage::kStep);
-        engine::Frame shown = player.stage().frame();
-        // The browser reads those ahead only once its first screen is up.
-        shown.upcoming.clear();
+    for (engine::Duration time{}; time < watched; time += kLookEvery) {
+        player.wait(time.count() == 0 ? engine::Stage::kStep : kLookEvery);
+        const engine::Frame shown = player.stage().frame();
         screen.contentArea = shown.size;
         const auto pixels = [scale](double units) {
             return static_cast<int>(std::lround(units * scale));
         };
         renderer.capture(shown, {pixels(shown.size.width), pixels(shown.size.height)});
         const auto came = files.bringAsked();
-        if (came.empty()) break;
         screen.pictures.insert(came.begin(), came.end());
     }
     if (!log.errors.empty()) throw std::runtime_error(log.errors.front());
@@ -113,7 +114,9 @@ double sharpFrom(platform::Window& window, bool hasPlayed) {
     double sharp = kSharpScale;
     while (sharp - plain > kScaleStep) {
         const double middle = (plain + sharp) / 2;
-        (isSharp(firstScreen(window, hasPlayed, middle).pictures) ? sharp : plain) = middle;
+        // The first frame chooses.
+        const auto first = firstScreen(window, hasPlayed, middle, kLookEvery);
+        (isSharp(first.pictures) ? sharp : plain) = middle;
     }
     return sharp;
 }

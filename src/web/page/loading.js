@@ -166,6 +166,12 @@ Module.canvas.addEventListener('contextmenu', function (event) {
     const files = new Map();
     let total = 0;
     let done = 0;
+    // Those waiting for files to be in: each with the files that it waits for.
+    const waiting = [];
+    const isIn = function (file) {
+      const expected = files.get(file);
+      return !expected || expected.seen >= expected.size;
+    };
     return {
       expect: function (file, size, weight) {
         if (files.has(file)) return;
@@ -179,6 +185,16 @@ Module.canvas.addEventListener('contextmenu', function (event) {
         done += expected.weight * (seen - expected.seen) / expected.size;
         expected.seen = seen;
         page.progress(done / total);
+        for (let i = waiting.length - 1; i >= 0; i--) {
+          if (waiting[i].files.every(isIn)) waiting.splice(i, 1)[0].resolve();
+        }
+      },
+      // Resolves once every byte of those files has come.
+      when: function (names) {
+        return new Promise(function (resolve) {
+          if (names.every(isIn)) resolve();
+          else waiting.push({files: names, resolve: resolve});
+        });
       },
       whole: function (file) {
         const expected = files.get(file);
@@ -204,6 +220,10 @@ Module.canvas.addEventListener('contextmenu', function (event) {
         arrived.add(file, chunk.byteLength);
         controller.enqueue(chunk);
       },
+      // A file of another size than the build's, as the bench's code is, is in all the same.
+      flush: function () {
+        arrived.whole(file);
+      },
     });
     return Promise.resolve(new Response(response.body.pipeThrough(counting), {
       status: response.status,
@@ -217,12 +237,13 @@ Module.canvas.addEventListener('contextmenu', function (event) {
     return 'resources/' + name.split('/').map(encodeURIComponent).join('/');
   };
 
-  // The pictures that the first screen reads, fetched at once beside the game's code, so that
-  // they are in before its first frame asks: in their sharp copies where this screen is drawn
-  // sharp. A page that the worker serves is a returning player's, given the pictures of the room
-  // that a new save opens in. Each gives its bytes, or null if it did not come, and is then
-  // fetched again as any other; resources.js takes them. They come after the game's code, which
-  // the start waits for longer.
+  // The pictures that the first screen reads, fetched before the game runs, so that they are in
+  // before its first frame asks: in their sharp copies where this screen is drawn sharp. A page
+  // that the worker serves is a returning player's, given the pictures of the room that a new
+  // save opens in. They are asked for once the code and the package have come, so that they
+  // take the network while the code compiles and starts, rather than share it with the code.
+  // Each gives its bytes, or null if it did not come, and is then fetched again as any other;
+  // resources.js takes them.
   function fetchFirstScreen() {
     const isPlayed = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
     const screen = firstFiles.firstScreen[isPlayed ? 'played' : 'firstVisit'];
@@ -233,10 +254,13 @@ Module.canvas.addEventListener('contextmenu', function (event) {
     const scale = Math.min(width / screen.contentArea[0], height / screen.contentArea[1]);
     const pictures = scale >= screen.sharpFrom ? screen.sharp : screen.plain;
     const early = new Map();
+    const codeIn = arrived.when(['quillop.wasm', 'quillop.data']);
     pictures.forEach(function (picture) {
       const name = picture[0];
       arrived.expect(name, picture[1], picture[1]);
-      const fetched = fetch(page.resourceAddress(name), {priority: 'low'});
+      const fetched = codeIn.then(function () {
+        return fetch(page.resourceAddress(name));
+      });
       early.set(name, fetched.then(function (response) {
         if (!response.ok) return null;
         return counted(response, name).then(function (response) {
