@@ -90,19 +90,29 @@ fetch() {
     echo "$folder"
 }
 
-# What a library is built from: its source, how, by which compiler, and what the libraries that it
-# needs were built from, as one checksum.
+# What a library is built from: its source, how, by which compiler, with which of the headers that
+# configure it here (scripts/web-libs/NAME/), and what the libraries that it needs were built
+# from, as one checksum.
 recipe() {
-    tree=$1
-    needs=$2
-    shift 2
+    name=$1
+    tree=$2
+    needs=$3
+    shift 3
     {
         basename "$tree"
         echo "$compiler"
         printf '%s\n' "$@"
+        cat "$root/scripts/web-libs/$name"/* 2>/dev/null || true
         for need in $needs; do cat "$prefix/.built-$need"; done
     } | md5sum | cut -d' ' -f1
 }
+
+# The download is what a phone waits for, so the libraries whose code runs now and then (to open
+# a font, set a text, save a picture) are built for size; those that decode pictures and sound,
+# blit or simulate while the game plays keep CMake's optimisation for speed.
+size_flags='-Oz -DNDEBUG'
+for_size_c="-DCMAKE_C_FLAGS_RELEASE=$size_flags"
+for_size_cxx="-DCMAKE_CXX_FLAGS_RELEASE=$size_flags"
 
 # Usage: build NAME SOURCE NEEDS [OPTION...]. Configures, builds and installs one CMake project
 # into the prefix, unless it already is from the same recipe. NEEDS names the libraries built
@@ -116,7 +126,7 @@ build() {
         -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@"
     stamp="$prefix/.built-$name"
-    made=$(recipe "$tree" "$needs" "$@")
+    made=$(recipe "$name" "$tree" "$needs" "$@")
     [ "$(cat "$stamp" 2>/dev/null)" = "$made" ] && return 0
     echo "Building $name for the web" >&2
     rm -rf "$out/obj/$name" "$stamp"
@@ -131,13 +141,14 @@ build() {
 build_zlib() {
     tree=$1
     stamp="$prefix/.built-zlib"
-    made=$(recipe "$tree" "" --static)
+    made=$(recipe zlib "$tree" "" --static "$size_flags")
     [ "$(cat "$stamp" 2>/dev/null)" = "$made" ] && return 0
     echo "Building zlib for the web" >&2
     rm -rf "$out/obj/zlib" "$stamp"
     mkdir -p "$out/obj"
     cp -r "$tree" "$out/obj/zlib"
-    (cd "$out/obj/zlib" && emconfigure ./configure --static --prefix="$prefix" &&
+    (cd "$out/obj/zlib" &&
+        CFLAGS="$size_flags" emconfigure ./configure --static --prefix="$prefix" &&
         emmake make -j"$jobs" install) >&2
     echo "$made" >"$stamp"
 }
@@ -158,31 +169,46 @@ fmt=$(fetch libfmt-dev)
 json=$(fetch nlohmann-json3-dev)
 
 # SDL's configure checks take minutes on one core, so SDL builds beside the libraries that do not
-# need it.
+# need it. The game draws through OpenGL ES alone, onto its own surfaces of full colour that it
+# blits without blending (any other blit takes SDL's one general way), and reads no game pad,
+# sensor, battery, locale or path of SDL's: the parts for the rest are left out.
 build sdl2 "$sdl2" "" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF &
+    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
+    -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF \
+    -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF \
+    "-DCMAKE_C_FLAGS=-DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 \
+-DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_AUTO=0" &
 sdl_build=$!
 
 # FreeType decodes the colour emoji, which are PNG pictures, through libpng and zlib; HarfBuzz
 # joins the letters that make one emoji into one picture. FreeType uses no HarfBuzz itself: it
-# would only better the hinting, which the game turns off.
+# would only better the hinting, which the game turns off. Its modules and options are the game's
+# own (scripts/web-libs/freetype/).
 build_zlib "$zlib"
 
 build libpng "$libpng" zlib -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_EXECUTABLES=OFF \
-    -DPNG_TESTS=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF
+    -DPNG_TESTS=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF "$for_size_c"
 
+ft_config=$root/scripts/web-libs/freetype
 build freetype "$freetype" "zlib libpng" \
     -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON "$for_size_c" \
+    "-DCMAKE_C_FLAGS=-DFT_CONFIG_MODULES_H='\"$ft_config/ftmodule.h\"' \
+-DFT_CONFIG_OPTIONS_H='\"$ft_config/ftoption.h\"'"
 
-# Its checks link FreeType, which needs libpng and zlib beside it.
+# Its checks link FreeType, which needs libpng and zlib beside it. It shapes through FreeType's
+# fonts alone, one thread, with OpenType's tables: its own font functions, drawing, colour,
+# variations, Apple's tables and the other extras are left out, and so are the names of its
+# functions, which only its tracing prints and which would come as text with the code.
+hb_flags="-DHB_LEAN -DHB_MINI -DHB_NO_MT -DHB_NO_OT_FONT '-D__PRETTY_FUNCTION__=\"\"'"
 build harfbuzz "$harfbuzz" "zlib libpng freetype" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
     -DHB_BUILD_UTILS=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF \
+    "-DCMAKE_CXX_FLAGS=$hb_flags" "$for_size_cxx" \
     "-DCMAKE_REQUIRED_LIBRARIES=$prefix/lib/libpng16.a;$prefix/lib/libz.a"
 
 build box2d "$box2d" "" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
 
-build fmt "$fmt" "" -DFMT_DOC=OFF -DFMT_TEST=OFF
+build fmt "$fmt" "" -DFMT_DOC=OFF -DFMT_TEST=OFF "$for_size_cxx"
 
 build nlohmann-json "$json" "" -DJSON_BuildTests=OFF
 

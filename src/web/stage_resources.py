@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Puts the baked resources into the two forms that the browser version loads.
 
-What every screen needs at once, and is small (layouts, settings, the game's own fonts, sounds),
-goes into a folder that is packed into the package the page loads before the game starts. The
-pictures are served one file each under resources/ beside the page, shrunk, and fetched as the game
-shows them; so are the fonts that only draw the letters the game's own lack, which are large and
-come when a letter needs them or in the background once the first screen is up, each with a brotli
-and a gzip copy beside it. resources.json names the files served alone with their sizes and their
-first bytes, which tell a PNG's size in pixels before the rest has arrived.
+What every screen needs at once, and is small (layouts, settings, the game's own fonts), goes into
+a folder that is packed into the package the page loads before the game starts. The pictures are
+served one file each under resources/ beside the page, shrunk, and fetched as the game shows them;
+so are the fonts that only draw the letters the game's own lack, which are large and come when a
+letter needs them or in the background once the first screen is up, and the sounds, which no
+screen needs to be drawn and which come in the background or when one is first played. A font or a
+WAV sound has a brotli and a gzip copy beside it. resources.json names the files served alone with
+their sizes and their first bytes, which tell a PNG's size in pixels before the rest has arrived.
 
 Shrinking a picture is slow, so each result is kept in a cache under the hash of the baked file
 and of the way it was shrunk: a rebuild only shrinks the pictures that changed. A copy is only
@@ -31,6 +32,7 @@ from pathlib import Path
 # The pictures, fetched as they are shown, and the fallback fonts. Everything else is there from
 # the start.
 PICTURES = 'assets/images/'
+SOUNDS = 'assets/sound/'
 FALLBACK_FONTS = {'assets/fonts/Fallback.ttf', 'assets/fonts/Emoji.ttf',
                   'assets/fonts/Japanese.ttf'}
 # Pictures that the site does not serve, as no screen of the game shows them: the icons that the
@@ -157,10 +159,10 @@ def row_bytes(width, height, depth, colour, _compression, _filter, interlace) ->
     return total
 
 
-def pack_font(path: Path) -> list:
-    """A brotli and a gzip copy beside a served font, which the game's server sends to a browser
-    that takes either: a font's tables shrink by half or more, unlike a PNG's pixels, which are
-    deflated already."""
+def pack(path: Path) -> list:
+    """A brotli and a gzip copy beside a served font or WAV sound, which the game's server sends to
+    a browser that takes either: a font's tables and a sound's raw samples shrink, unlike a PNG's
+    pixels or an MP3's frames, which are compressed already."""
     gzipped = path.with_name(path.name + '.gz')
     if is_older(gzipped, path):
         gzipped.write_bytes(gzip.compress(path.read_bytes(), compresslevel=9, mtime=0))
@@ -199,7 +201,8 @@ def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int,
     names = sorted(path.relative_to(resources).as_posix() for path in resources.rglob('*')
                    if path.is_file() and path.suffix != '.stamp'
                    and not any(path.is_relative_to(resources / folder) for folder in NEVER_SHOWN))
-    alone = [name for name in names if name.startswith(PICTURES) or name in FALLBACK_FONTS]
+    alone = [name for name in names
+             if name.startswith((PICTURES, SOUNDS)) or name in FALLBACK_FONTS]
     served = site / 'resources'
 
     # One job per digest: pictures with the same bytes share one cached copy, and two jobs on it
@@ -220,8 +223,8 @@ def stage(resources: Path, start: Path, site: Path, cache: Path, jobs: int,
                 copy_if_changed(copies[digests[name]] if name in digests else resources / name,
                                 served / name)
         list(pool.map(serve, alone))
-        fonts = [served / name for name in alone if name.endswith('.ttf')]
-        packed = {copy.relative_to(served).as_posix() for copies in pool.map(pack_font, fonts)
+        packable = [served / name for name in alone if name.endswith(('.ttf', '.wav'))]
+        packed = {copy.relative_to(served).as_posix() for copies in pool.map(pack, packable)
                   for copy in copies}
     for name in sorted(set(names) - set(alone)):
         copy_if_changed(resources / name, start / name)

@@ -57,6 +57,8 @@ NEVER_SHOWN = {
 # The fallback font, as the desktop build copies it from the system.
 FALLBACK = 'assets/fonts/Fallback.ttf'
 HINTING = {b'fpgm', b'prep', b'cvt '}
+# A sound, which no screen waits for: it is served alone, beside the pictures.
+SOUND = 'assets/sound/chime.wav'
 
 
 def font_tables(data: bytes) -> set:
@@ -88,6 +90,8 @@ class Staging(unittest.TestCase):
         shutil.copyfile(self.font, self.resources / FALLBACK)
         (self.resources / 'assets/layouts').mkdir(parents=True)
         (self.resources / 'assets/layouts/room.json').write_text('{}')
+        (self.resources / 'assets/sound').mkdir(parents=True)
+        (self.resources / SOUND).write_bytes(b'RIFF' + bytes(4000))
         self.cache = self.folder / 'cache'
         self.site = self.folder / 'site'
 
@@ -144,17 +148,23 @@ class Staging(unittest.TestCase):
                 self.assert_served_whole()
                 self.assertEqual(whole, {path: path.read_bytes() for path in self.cache.iterdir()})
 
-    def test_the_index_names_each_served_file_with_its_size_and_header(self):
+    def test_the_index_names_each_file_served_alone_and_the_package_holds_the_rest(self):
         self.stage()
         index = json.loads((self.site / 'resources.json').read_text())
-        self.assertEqual(sorted([*PICTURES, FALLBACK]), sorted(index))
+        self.assertEqual(sorted([*PICTURES, FALLBACK, SOUND]), sorted(index))
         for name in NEVER_SHOWN:
             self.assertFalse((self.site / 'resources' / name).exists(), name)
         for name, (size, head) in index.items():
             served = (self.site / 'resources' / name).read_bytes()
             self.assertEqual([len(served), served[:HEADER_LENGTH].hex()],
                              [size, head])
-        self.assertTrue((self.folder / 'start/assets/layouts/room.json').exists())
+        packed = self.site / 'resources' / (SOUND + '.gz')
+        self.assertEqual((self.resources / SOUND).read_bytes(),
+                         gzip.decompress(packed.read_bytes()))
+        start = self.folder / 'start'
+        self.assertEqual(['assets/layouts/room.json'],
+                         [path.relative_to(start).as_posix() for path in start.rglob('*')
+                          if path.is_file()])
 
     def test_the_fallback_font_is_served_unhinted_with_both_packed_copies_of_it(self):
         self.stage()

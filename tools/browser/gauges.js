@@ -20,7 +20,7 @@ const count = (value) => String(value);
 // Each figure by its name, how it is shown, and the most that it may be. A small screen's bytes
 // before its first picture are only shown, beside the phone's, and it pays for no sharp copy.
 const figures = [
-  {name: 'bytes fetched before the first picture', key: 'bytes', show: mb, most: 2.2e6},
+  {name: 'bytes fetched before the first picture', key: 'bytes', show: mb, most: 2.0e6},
   {name: 'the whole download', key: 'download', show: mb, most: 20e6},
   {name: 'wasm heap after the tour', key: 'heap', show: mib, most: 256 * kMiB},
   {name: `wasm heap after ${kChanges} scene changes`, key: 'heapAfterChanges', show: mib,
@@ -103,9 +103,10 @@ async function coldStart(phone) {
 // Waits until the pictures of the other screens have come in the background, and resolves with
 // the bytes of the whole download since the start, how many of its files are sharp copies, of how
 // many pictures both copies came, and the picture files that it fetched.
+// A sharp phone's two thousand files take two minutes and more on a loaded machine.
 async function wholeDownload(phone) {
   await phone.page.waitForFunction(() => Module.page.resources.hasFetchedTheRest(), null,
-                                   {timeout: 120000, polling: 200});
+                                   {timeout: 300000, polling: 200});
   const {bytes, ...copies} = await phone.page.evaluate(fetchedBefore, Infinity);
   return {download: bytes, ...copies};
 }

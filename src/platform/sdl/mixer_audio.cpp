@@ -37,7 +37,11 @@ MixerAudio::~MixerAudio() {
 }
 
 void MixerAudio::load(std::string_view file) {
-    worker_.post([this, file = std::string(file)] { sound(file); });
+    // A sound still on its way comes with the files fetched after the first screen: asking for it
+    // now would hold that screen up.
+    worker_.post([this, file = std::string(file)] {
+        if (!files_.isArriving(engine::Folder::resources, file)) sound(file);
+    });
 }
 
 void MixerAudio::play(int channel, std::string_view file, bool loop) {
@@ -107,6 +111,8 @@ void MixerAudio::close() {
 Mix_Chunk* MixerAudio::sound(const std::string& file) {
     if (const auto found = sounds_.find(file); found != sounds_.end()) return found->second.get();
     const auto bytes = files_.read(engine::Folder::resources, file);
+    // Asked for by the reading, it is silent this once.
+    if (!bytes && files_.isArriving(engine::Folder::resources, file)) return nullptr;
     if (bytes && !isOpen_) return nullptr;
 
     auto& chunk = sounds_[file];

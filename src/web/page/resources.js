@@ -1,8 +1,8 @@
-// Fetches the game's pictures and fallback fonts into emscripten's file system: those of the first
-// screen as the boot fetched them before the game ran, those that a frame shows when it first asks
-// for them, all at once, and the rest in the background once the first screen is up, the fonts
-// first, so that they are at hand later, and cached for a start without a network. resources.json
-// names every file that is served alone, with its size and its first bytes.
+// Fetches the game's pictures, fallback fonts and sounds into emscripten's file system: those of
+// the first screen as the boot fetched them before the game ran, those that a frame shows when it
+// first asks for them, all at once, and the rest in the background once the first screen is up,
+// the fonts and sounds first, so that they are at hand later, and cached for a start without a
+// network. resources.json names every file that is served alone, with its size and its first bytes.
 'use strict';
 
 (function () {
@@ -28,8 +28,8 @@
   const fetching = new Map();
   // The pictures that a frame has asked for and waits for.
   const awaited = new Set();
-  // The fonts that were asked for: the first screen does not wait for them, but the texts that
-  // were set without them are set again once they are here.
+  // The fonts and sounds that were asked for: the first screen does not wait for them, but the
+  // texts that were set without them are set again once they are here.
   const asked = new Set();
   // Those that the network did not bring, as when the phone is offline: they stay on their way,
   // drawn as nothing for now, and no frame waits for them until they are asked for again.

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "player/headless_device.hpp"
 
 namespace platform {
@@ -14,6 +17,23 @@ bool soon(auto condition) {
     return condition();
 }
 
+// The game's resources, with some of them still on their way, as in a browser.
+struct ArrivingFiles : platform::DiskFiles {
+    using platform::DiskFiles::DiskFiles;
+
+    std::optional<std::string> read(engine::Folder folder, std::string_view name) override {
+        ++reads[std::string(name)];
+        if (arriving.contains(std::string(name))) return std::nullopt;
+        return platform::DiskFiles::read(folder, name);
+    }
+    bool isArriving(engine::Folder, std::string_view name) override {
+        return arriving.contains(std::string(name));
+    }
+
+    std::set<std::string> arriving;
+    std::map<std::string, int> reads;
+};
+
 class MixerAudioTest : public testing::Test {
 protected:
     static void useDriver(const char* name) {
@@ -21,7 +41,7 @@ protected:
     }
 
     player::RecordingLog log;
-    platform::DiskFiles files{player::builtResources(), "", log};
+    ArrivingFiles files{player::builtResources(), "", log};
 };
 
 TEST_F(MixerAudioTest, ALoopOutlastsASuspensionAndStopsAtOnce) {
@@ -48,6 +68,22 @@ TEST_F(MixerAudioTest, IsSilentWithoutADeviceAndStillNamesAMissingSoundOnce) {
         EXPECT_TRUE(soon([&] { return !audio.isPlaying(2); }));
     }
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("gone.wav")));
+}
+
+TEST_F(MixerAudioTest, ASoundOnItsWayIsAskedForOnlyWhenPlayedAndPlaysOnceItIsThere) {
+    useDriver("dummy");
+    files.arriving.insert(kShower);
+    MixerAudio audio(files, log);
+    audio.load(kShower);
+    audio.play(10, kShower, true);
+    EXPECT_TRUE(soon([&] { return !audio.isPlaying(10); }));
+    EXPECT_EQ(files.reads[kShower], 1) << "loading asked for a sound still on its way";
+
+    files.arriving.clear();
+    audio.play(10, kShower, true);
+    EXPECT_TRUE(soon([&] { return audio.isPlaying(10); }));
+    audio.stop(10);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace
