@@ -6,7 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
-const {Phone, places, pictureFolder} = require('../../tools/browser/phone');
+const {Phone, places, pictureFolder, until} = require('../../tools/browser/phone');
 const {feedFirstMeal, reloadKeepsSaves, refuseSecondTab} = require('./walks');
 
 // A chick, a cook joined from a man and a pan, and a flag joined from two letters. The name's
@@ -25,12 +25,14 @@ test('a first run by touch feeds the named pet and keeps it all after a reload',
   await phone.tap(...places.alertOkay);
   const empty = await phone.colourIn(await shoot('naming_empty'), kNameField);
   await phone.typeName(kName);
-  const named = await phone.colourIn(await shoot('named'), kNameField);
   // The empty field's one colour is its blinking caret, a thin line. Each emoji comes in its own
-  // colours at the text's size, and they are as wide as three: five pieces if the cook and the
-  // flag fell apart.
+  // colours at the text's size, once the emoji font that the first one asked for has arrived, and
+  // they are as wide as three: five pieces if the cook and the flag fell apart.
   assert.ok(empty.span < 3, `the empty field has colour ${empty.span} units wide`);
-  assert.ok(named.count > empty.count + 3000, `${named.count} pixels of the name are coloured`);
+  const named = await until(async () => {
+    const seen = await phone.colourIn(await shoot('named'), kNameField);
+    return seen.count > empty.count + 3000 && seen;
+  }, 'the name\'s emoji are drawn in their own colours');
   assert.ok(named.span > 60 && named.span < 90, `the emoji are ${named.span} units wide`);
   await phone.tap(...places.nameDone, 'enter_name_hit');
   await phone.waitForFile('pet.json', `"name":"${kName}"`, 'the typed name is saved');
