@@ -1,6 +1,7 @@
 // Keeps the game's saved files in the browser's IndexedDB: the documents folder is filled from it
-// before the game starts, and every save goes back into it at once, in a transaction of its own
-// whose end the page hears. The database, its store, its keys (a file's whole path) and its
+// before the game starts, and every save goes back into it at once: those of one moment (a tap that
+// saves a file twice, or two files) in one transaction, whose end the page hears, so that a browser
+// killed at any point keeps either all of that moment's saves or none of them. The database, its store, its keys (a file's whole path) and its
 // records ({timestamp, mode, contents}, a folder without contents) are those that the game's
 // earlier pages kept, so their saves load.
 //
@@ -262,31 +263,49 @@
     askToPersist();
   }
 
-  // Hands the saved file to IndexedDB in a transaction of its own, which nothing waits for, and
-  // says whether the saves are being kept as far as is known now.
-  function store(name) {
-    if (!database) return false;
-    const isKeeping = failing.size === 0;
+  // The files saved since the last transaction began, which the next one takes.
+  const waiting = new Set();
+
+  // Hands what was saved at this moment to IndexedDB in one transaction, which nothing waits for.
+  function storeWaiting() {
+    const names = Array.from(waiting);
+    waiting.clear();
     try {
-      const entries = entriesOf(folder + '/' + name);
+      const entries = new Map();
+      names.forEach(function (name) {
+        entriesOf(folder + '/' + name).forEach(function (entry) {
+          entries.set(entry.path, entry.record);
+        });
+      });
       const transaction = database.transaction(kStore, 'readwrite');
       const objects = transaction.objectStore(kStore);
-      entries.forEach(function (entry) {
-        objects.put(entry.record, entry.path);
+      entries.forEach(function (record, path) {
+        objects.put(record, path);
       });
       transaction.oncomplete = function () {
-        stored(name);
+        names.forEach(stored);
       };
       transaction.onabort = function () {
-        failed(name, transaction.error);
+        names.forEach(function (name) {
+          failed(name, transaction.error);
+        });
       };
       // Else it would wait for the page to hear that the puts went in, behind the game's frames.
       if (transaction.commit) transaction.commit();
     } catch (error) {
-      failed(name, error);
-      return false;
+      names.forEach(function (name) {
+        failed(name, error);
+      });
     }
-    return isKeeping;
+  }
+
+  // Takes the saved file into the transaction that ends this moment, and says whether the saves
+  // are being kept as far as is known now.
+  function store(name) {
+    if (!database) return false;
+    if (waiting.size === 0) queueMicrotask(storeWaiting);
+    waiting.add(name);
+    return failing.size === 0;
   }
 
   Module.page.saves = {
