@@ -1,8 +1,8 @@
 // Writes, as JSON, the pictures that the game's first screen reads, and those that its animations
 // show in its first seconds, so that the browser version can fetch them before the game runs rather
-// than once its frames have asked: for a first visit (the first-run screen) and for a player who has
-// played before (the room that a new save opens in), each drawn plain and sharp, and the content
-// scale from which that first screen is drawn sharp.
+// than once its frames have asked: for a first visit (the first-run screen) and for a player who
+// has played before (the room that a new save opens in), each drawn plain and sharp, and the
+// content scale from which that first screen is drawn sharp.
 
 #include <nlohmann/json.hpp>
 
