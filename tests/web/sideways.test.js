@@ -46,6 +46,10 @@ test('a wide window on a computer plays on', async (t) => {
   const phone = await Phone.open({screen: computer});
   t.after(() => phone.close());
   assert.equal(await phone.page.isVisible('#upright'), false);
-  assert.equal(await isTapHeard(phone, ({x, y}) => phone.page.mouse.click(x, y)), true);
+  // The tutorial's button may still be sliding in, and takes no click until it rests.
+  const click = ({x, y}) => phone.page.mouse.click(x, y);
+  let isHeard = false;
+  for (let tries = 0; tries < 3 && !isHeard; tries++) isHeard = await isTapHeard(phone, click);
+  assert.equal(isHeard, true, 'a click in a wide window is heard');
   phone.check();
 });
