@@ -6,18 +6,23 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
-const {Phone, places, screens, sleep, pictureFolder} = require('../../tools/browser/phone');
+const {Phone, places, screens, sleep, until, pictureFolder} = require('../../tools/browser/phone');
 
 const kUpright = screens.phone.viewport;
 const kSideways = {width: kUpright.height, height: kUpright.width};
 
-// Whether a tap on the tutorial's button is heard within a few seconds.
+// Whether a tap on the tutorial's button is heard within a few seconds, in one of three tries: the
+// button may still be sliding in, after the start or after the screen has turned, and takes no tap
+// until it rests.
 async function isTapHeard(phone, tap) {
-  const heard = phone.lines.length;
-  phone.box = await phone.contentBox();
-  await tap(phone.at(...places.tutorialNext));
-  await sleep(3000);
-  return phone.lines.slice(heard).includes('tutorial_next');
+  for (let tries = 0; tries < 3; tries++) {
+    const heard = phone.lines.length;
+    phone.box = await phone.contentBox();
+    await tap(phone.at(...places.tutorialNext));
+    await sleep(3000);
+    if (phone.lines.slice(heard).includes('tutorial_next')) return true;
+  }
+  return false;
 }
 
 test('a phone held sideways is asked to turn back, and the game rests beneath', async (t) => {
@@ -37,6 +42,9 @@ test('a phone held sideways is asked to turn back, and the game rests beneath', 
 
   await phone.page.setViewportSize(kUpright);
   await phone.page.waitForSelector('#upright', {state: 'hidden'});
+  // The card goes at once; the game lays itself out for the new size on its next frame.
+  await until(async () => (await phone.contentBox()).width === kUpright.width,
+      'the game fills the upright screen', 5000);
   assert.equal(await isTapHeard(phone, tap), true, 'upright again, the game plays on');
   phone.check();
 });
@@ -46,10 +54,7 @@ test('a wide window on a computer plays on', async (t) => {
   const phone = await Phone.open({screen: computer});
   t.after(() => phone.close());
   assert.equal(await phone.page.isVisible('#upright'), false);
-  // The tutorial's button may still be sliding in, and takes no click until it rests.
   const click = ({x, y}) => phone.page.mouse.click(x, y);
-  let isHeard = false;
-  for (let tries = 0; tries < 3 && !isHeard; tries++) isHeard = await isTapHeard(phone, click);
-  assert.equal(isHeard, true, 'a click in a wide window is heard');
+  assert.equal(await isTapHeard(phone, click), true, 'a click in a wide window is heard');
   phone.check();
 });
