@@ -18,7 +18,7 @@ constexpr char kFloorPicture[] = "assets/images/deco_menu/Wallpaper Items/wallpa
 // Debian's Pingus, started as its own launcher starts it, less the shell.
 constexpr char kPeer[] = "/usr/lib/games/pingus/pingus";
 constexpr char kPeerData[] = "/usr/share/games/pingus/data";
-constexpr int kPeerRuns = 7;
+constexpr int kPeerTurns = 7;
 
 /// Leaves the saves of someone who has seen the tutorial and has just closed the game.
 void playOnce(player::Player& player) {
@@ -30,12 +30,12 @@ void playOnce(player::Player& player) {
 /// Pingus at its menu and the game in its bedroom, each a program of its own seen on the display
 /// alike, turn by turn. The first turn of each fills the file caches and the peer's own folder, and
 /// does not count.
-void measurePeer(const fs::path& self, Readings& peer, Readings& game) {
+void measurePeer(const fs::path& self, int turns, Readings& peer, Readings& game) {
     if (!fs::exists(kPeer)) throw std::runtime_error("Pingus is missing: install packages.txt");
     const fs::path sighting = self.parent_path() / "bench_sighting";
     const player::TempFolder peerFolder;
     Readings firstTurn;
-    for (int run = 0; run <= kPeerRuns; ++run) {
+    for (int run = 0; run <= turns; ++run) {
         (run == 0 ? firstTurn : peer)
             .take({sighting, kPeer, "--datadir", kPeerData, "--window", "--no-cfg-file",
                    "--userdir", peerFolder.path()});
@@ -47,17 +47,17 @@ void measurePeer(const fs::path& self, Readings& peer, Readings& game) {
     }
 }
 
-bool measureBesidePeer() {
+bool measureBesidePeer(int turns) {
     Readings peer, game;
-    measurePeer(fs::read_symlink("/proc/self/exe"), peer, game);
+    measurePeer(fs::read_symlink("/proc/self/exe"), turns, peer, game);
     return printPeerTable(peer, game);
 }
 
-bool measureEverything() {
+bool measureEverything(int peerTurns) {
     const fs::path self = fs::read_symlink("/proc/self/exe");
     Readings floor, peer, game;
     fmt::print(stderr, "Measuring beside Pingus...\n");
-    measurePeer(self, peer, game);
+    measurePeer(self, peerTurns, peer, game);
     for (const Probe& probe : kProbes) {
         const std::string name(probe.name);
         fmt::print(stderr, "Measuring {}...\n", name);
@@ -88,6 +88,7 @@ void measure(const Probe& probe, const fs::path& saves) {
 int main(int argc, char** argv) {
     std::string probeName, saves;
     bool besidePeerOnly = false;
+    int peerTurns = bench::kPeerTurns;
     std::vector<std::string> probeNames;
     for (const bench::Probe& probe : bench::kProbes) probeNames.emplace_back(probe.name);
 
@@ -95,14 +96,17 @@ int main(int argc, char** argv) {
     cli.add_option("--probe", probeName, "Run only this measurement, and print all its readings")
         ->check(CLI::IsMember(probeNames));
     cli.add_flag("--peer", besidePeerOnly, "Measure only beside Pingus, and print those rows");
+    cli.add_option("--turns", peerTurns,
+                   "Turns of each program beside Pingus (their medians count)")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--saves", saves, "The probe's data folder, in place of a new one");
     CLI11_PARSE(cli, argc, argv);
 
     // Sound is mixed on every machine, and heard on none.
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     try {
-        if (besidePeerOnly) return bench::measureBesidePeer() ? 0 : 1;
-        if (probeName.empty()) return bench::measureEverything() ? 0 : 1;
+        if (besidePeerOnly) return bench::measureBesidePeer(peerTurns) ? 0 : 1;
+        if (probeName.empty()) return bench::measureEverything(peerTurns) ? 0 : 1;
         bench::measure(*std::ranges::find(bench::kProbes, probeName, &bench::Probe::name), saves);
     } catch (const std::exception& error) {
         fmt::print(stderr, "bench: {}\n", error.what());
