@@ -86,7 +86,7 @@ Canvas::Canvas(SDL_Renderer& renderer, PixelSize size)
     SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
 }
 
-void Canvas::paint(std::vector<Mesh> meshes) {
+std::vector<SDL_Rect> Canvas::paint(std::vector<Mesh> meshes) {
     const auto areas = isBlank_ ? std::vector<SDL_Rect>{{0, 0, size_.width, size_.height}}
                                 : changedAreas(meshes_, meshes);
     meshes_ = std::move(meshes);
@@ -94,6 +94,7 @@ void Canvas::paint(std::vector<Mesh> meshes) {
     SDL_SetRenderTarget(&renderer_, picture_.get());
     for (const SDL_Rect& area : areas) repaint(area);
     SDL_SetRenderTarget(&renderer_, nullptr);
+    return areas;
 }
 
 Pixels Canvas::read() {

@@ -16,8 +16,8 @@ public:
     PixelSize size() const { return size_; }
     SDL_Texture* texture() { return picture_.get(); }
 
-    /// Makes it show these meshes, from back to front, on black.
-    void paint(std::vector<Mesh> meshes);
+    /// Makes it show these meshes, from back to front, on black. Returns the areas that changed.
+    std::vector<SDL_Rect> paint(std::vector<Mesh> meshes);
     Pixels read();
 
 private:

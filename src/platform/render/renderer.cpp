@@ -84,13 +84,29 @@ void Renderer::prepare(const engine::Frame& frame) {
 
 void Renderer::present(const engine::Frame& frame) {
     SDL_Renderer& renderer = window_.renderer();
-    const SDL_Rect area = letterbox(frame.size, window_.pixelSize());
+    const PixelSize windowSize = window_.pixelSize();
+    const SDL_Rect area = letterbox(frame.size, windowSize);
     const PixelSize size{area.w, area.h};
-    if (!screen_ || screen_->size() != size) screen_.emplace(renderer, size);
-    paint(*screen_, frame);
+    const bool isNewCanvas = !screen_ || screen_->size() != size;
+    if (isNewCanvas) screen_.emplace(renderer, size);
+    const std::vector<SDL_Rect> changed = paint(*screen_, frame);
 
-    if (size != window_.pixelSize()) bands_.draw(*screen_->texture(), area, window_.pixelSize());
-    SDL_RenderCopy(&renderer, screen_->texture(), nullptr, &area);
+    // Copying the whole canvas costs as much as a busy frame where OpenGL runs on the processor,
+    // so a window that keeps its picture gets only what changed. A frame that changed nothing is
+    // shown again whole, as when the window has been uncovered; so are bands, which follow the
+    // content's edges.
+    const bool isWhole = !window_.keepsPicture() || isNewCanvas || changed.empty() ||
+                         size != windowSize || windowSize != shownSize_;
+    if (isWhole) {
+        if (size != windowSize) bands_.draw(*screen_->texture(), area, windowSize);
+        SDL_RenderCopy(&renderer, screen_->texture(), nullptr, &area);
+    } else {
+        for (const SDL_Rect& part : changed) {
+            const SDL_Rect target{area.x + part.x, area.y + part.y, part.w, part.h};
+            SDL_RenderCopy(&renderer, screen_->texture(), &part, &target);
+        }
+    }
+    shownSize_ = windowSize;
     SDL_RenderPresent(&renderer);
 }
 
@@ -100,11 +116,12 @@ Pixels Renderer::capture(const engine::Frame& frame, PixelSize size) {
     return canvas.read();
 }
 
-void Renderer::paint(Canvas& canvas, const engine::Frame& frame) {
-    canvas.paint(meshesOf(frame, canvas.size()));
+std::vector<SDL_Rect> Renderer::paint(Canvas& canvas, const engine::Frame& frame) {
+    std::vector<SDL_Rect> changed = canvas.paint(meshesOf(frame, canvas.size()));
     const auto [width, height] = canvas.size();
     sprites_.shrinkTo(
         std::clamp(kCachedScreens * width * height * sizeof(Pixel), kSmallestCache, kLargestCache));
+    return changed;
 }
 
 std::vector<Mesh> Renderer::meshesOf(const engine::Frame& frame, PixelSize size) {

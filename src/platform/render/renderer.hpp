@@ -41,7 +41,8 @@ public:
     }
 
 private:
-    void paint(Canvas& canvas, const engine::Frame& frame);
+    /// Returns the areas of the canvas that changed.
+    std::vector<SDL_Rect> paint(Canvas& canvas, const engine::Frame& frame);
     std::vector<Mesh> meshesOf(const engine::Frame& frame, PixelSize size);
     void preparePictures(const engine::Frame& frame, const engine::Transform& view);
     static std::vector<PictureRequest> picturesShown(const engine::Frame& frame,
@@ -54,6 +55,8 @@ private:
     PictureLoader pictures_;
     Typesetter typesetter_;
     std::optional<Canvas> screen_;
+    /// The window's size when it was last shown.
+    PixelSize shownSize_;
     Bands bands_;
     /// The keys of the texts that were set without a font that was on its way.
     std::unordered_set<std::string> textsLackingFonts_;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -21,6 +22,19 @@ PixelSize defaultSize() {
 
 // Without a display SDL falls back to drivers that show nothing, unless it is told which to try.
 constexpr const char* kDesktopDrivers = "x11,wayland";
+
+// Where OpenGL draws on the processor under X, showing a picture copies it out to the display, and
+// the window's own copy stays as it was drawn. Elsewhere it may be one of several, or lost.
+bool keepsPictureWhenShown() {
+    constexpr int kRendererAccelerated = 0x8186;
+    using QueryRenderer = int (*)(int attribute, unsigned int* value);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11") return false;
+    const auto query = reinterpret_cast<QueryRenderer>(
+        SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
+    unsigned int isAccelerated = 1;
+    return query && query(kRendererAccelerated, &isAccelerated) && !isAccelerated;
+}
 
 }  // namespace
 
@@ -56,6 +70,7 @@ Window::Window(std::optional<PixelSize> size, Uint32 flags) {
         window_.get(), -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) throw SdlError("OpenGL is not available");
+    keepsPicture_ = keepsPictureWhenShown();
 }
 
 PixelSize Window::pixelSize() const {

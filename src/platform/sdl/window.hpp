@@ -27,6 +27,9 @@ public:
     PixelSize size() const;
     /// The time between two pictures of the display that it is on.
     engine::Duration refreshPeriod() const;
+    /// Whether what was drawn into the window is still there after it is shown, so that the next
+    /// picture need only draw what has changed.
+    bool keepsPicture() const { return keepsPicture_; }
     void setIcon(const std::filesystem::path& picture);
 
 private:
@@ -35,6 +38,7 @@ private:
     Subsystem video_{SDL_INIT_VIDEO};
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    bool keepsPicture_ = false;
 };
 
 }  // namespace platform
