@@ -6,7 +6,8 @@
 namespace desktop {
 
 Application::Application(const Options& options, Launcher& launcher, engine::Log& log)
-    : settings_(game::readSettings(options.settingsFile.empty() ? resourceFolder() / "settings.json"
+    : openGl_(std::in_place),
+      settings_(game::readSettings(options.settingsFile.empty() ? resourceFolder() / "settings.json"
                                                                 : options.settingsFile)),
       lock_(options.dataFolder),
       firstPictures_(resourceFolder(), cacheFolder(), log),
@@ -18,6 +19,7 @@ Application::Application(const Options& options, Launcher& launcher, engine::Log
 }
 
 void Application::finishStart() {
+    openGl_.reset();
     machine_.showIcon(window_);
     const engine::Frame frame = game_.stage().frame();
     firstPictures_.remember(machine_.renderer().picturesShown(frame));
