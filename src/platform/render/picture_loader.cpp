@@ -203,7 +203,7 @@ void PictureLoader::decodeUpcoming() {
         // until it is seen again after it has come: fetching it here would hold up a first screen
         // that waits for the pictures it asked for.
         if (cache_.find(job->key)) continue;
-        if (isAway(job->file)) {
+        if (isAway(*job)) {
             takenAhead_.erase(job->key);
             continue;
         }
@@ -237,7 +237,7 @@ PictureLoader::SharedJob PictureLoader::takeCheapestUnread() {
 double PictureLoader::costOf(Job& job) {
     if (job.cost) return *job.cost;
     // A file on its way has no header yet; it is weighed again once it has come.
-    if (isAway(job.file)) return 0;
+    if (isAway(job)) return 0;
     const auto header =
         files_.readStart(engine::Folder::resources, job.file, engine::kPngHeaderLength);
     const auto size = engine::pngSize(header.value_or(""));
@@ -370,9 +370,15 @@ bool PictureLoader::wantsFiner(const std::vector<PictureRequest>& requests) {
     });
 }
 
-bool PictureLoader::isAway(const std::string& file) {
+bool PictureLoader::isAway(const Job& job) {
     const auto resources = engine::Folder::resources;
-    return files_.isArriving(resources, file) || files_.isArriving(resources, doubleSizeName(file));
+    const std::string finer = doubleSizeName(job.file);
+    if (!files_.exists(resources, finer)) return files_.isArriving(resources, job.file);
+    // The one of the two copies that `fill` reads: the other may never come.
+    const auto header = files_.readStart(resources, job.file, engine::kPngHeaderLength);
+    const bool takesFiner = (isSharp_ && files_.isArriving(resources, job.file)) ||
+                            isTooCoarse(header.value_or(""), {job.file, job.source, job.shownSize});
+    return files_.isArriving(resources, takesFiner ? finer : job.file);
 }
 
 SharedSprite PictureLoader::keep(const Job& job) {

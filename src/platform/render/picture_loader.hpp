@@ -81,8 +81,8 @@ private:
     static void fill(engine::Files& files, Job& job, bool isSharp = false);
     /// Whether any of them that is not in the cache is drawn from its double-size copy.
     bool wantsFiner(const std::vector<PictureRequest>& requests);
-    /// Whether the file, or its double-size copy, is still on its way.
-    bool isAway(const std::string& file);
+    /// Whether the copy of the job's picture that `fill` would read is still on its way.
+    bool isAway(const Job& job);
     /// The pixels that decoding the job's file would go through, from its header.
     double costOf(Job& job);
     /// Takes the cheapest of the upcoming pictures not yet read.

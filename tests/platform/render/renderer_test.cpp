@@ -245,6 +245,23 @@ TEST_F(RendererTest, WithoutThreadsReadsAheadOnFramesThatDecodeNothingElse) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+// Once the screen is sharp, a picture that comes over the network is read ahead from its
+// double-size copy as soon as that has come, though its plain copy never does.
+TEST_F(RendererTest, WithoutThreadsReadsAheadTheDoubleSizeCopyOnceTheScreenIsSharp) {
+    SpriteCache cache(window.renderer());
+    PictureLoader loader(cache, files, log, {.hasThreads = false, .budget = {}});
+    for (const std::string name : {"shown", "next"}) {
+        addPicture(name + ".png", 64, [](int, int) { return kRed; });
+        addPicture(name + "@2x.png", 128, [](int, int) { return kBlue; });
+    }
+    files.arriving = {"shown.png", "next.png"};
+    loader.prepare({{"shown.png", {}, {128, 128}}}, {{"next.png", {}, {32, 32}}});
+    loader.decodeUpcoming();
+    EXPECT_EQ(files.reads["next@2x.png"], 1);
+    EXPECT_FALSE(files.reads.contains("next.png"));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 // A hidden panel that waits to be opened is read ahead while the screen stands still, so its
 // first opening has nothing left to read.
 TEST_F(RendererTest, ReadsAWaitingPanelAheadOfItsOpening) {
