@@ -9,6 +9,7 @@ void Tutorial::initialize() {
     group_ = stage().overlay().add();
     group_->name = "tutorial";
     group_->swallowInput();
+    roomUnder_.emplace(stage().root());
     layout_ = assets().getAssets("gameplay/begin_tutorial", *group_);
     showLesson(layout_, page_);
     layout_["naming"]->isVisible = false;
@@ -38,7 +39,18 @@ void Tutorial::finish() {
 void Tutorial::destroy() {
     endWork();
     group_.remove();
+    roomUnder_.reset();
     claim_.reset();
+}
+
+Tutorial::RoomUnder::RoomUnder(Group& room) : room_(room) {
+    room_.isVisible = false;
+    room_.showsNext = true;
+}
+
+Tutorial::RoomUnder::~RoomUnder() {
+    room_.isVisible = true;
+    room_.showsNext = false;
 }
 
 }  // namespace game
