@@ -4,8 +4,9 @@
 The boot fetches the game's code and package and the pictures of its first screen all at once, and
 its loading bar follows their bytes: it is given each start file's size, and what the file weighs
 on the network (its brotli copy where it has one), and, for a first visit and for a player who has
-played before, the first screen's pictures in their plain and their sharp copies with their sizes,
-the content area and the scale from which that screen is drawn sharp.
+played before, the pictures that the first screen draws in their plain and their sharp copies with
+their sizes, those that it reads ahead, which come once it is up, the content area and the scale
+from which that screen is drawn sharp.
 """
 
 import argparse
@@ -38,7 +39,8 @@ def boot_files(site: Path, first_screen: dict) -> dict:
     screens = {}
     for kind, screen in first_screen.items():
         screens[kind] = {'contentArea': screen['contentArea'], 'sharpFrom': screen['sharpFrom'],
-                         'plain': sized(screen['plain']), 'sharp': sized(screen['sharp'])}
+                         **{key: sized(screen[key])
+                            for key in ('plain', 'sharp', 'plainAhead', 'sharpAhead')}}
     return {'start': {name: weighed(site, name) for name in START_FILES},
             'firstScreen': screens}
 

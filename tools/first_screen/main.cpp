@@ -1,8 +1,9 @@
-// Writes, as JSON, the pictures that the game's first screen reads, and those that its animations
-// show in its first seconds, so that the browser version can fetch them before the game runs rather
-// than once its frames have asked: for a first visit (the first-run screen) and for a player who
-// has played before (the room that a new save opens in), each drawn plain and sharp, and the
-// content scale from which that first screen is drawn sharp.
+// Writes, as JSON, the pictures that the game's first screen draws, with those that its animations
+// draw in its first seconds, so that the browser version can fetch them before the game runs rather
+// than once its frames have asked; and those that the screen reads ahead, for what may show next,
+// which the browser fetches once the first screen is up. For a first visit (the first-run screen)
+// and for a player who has played before (the room that a new save opens in), each drawn plain and
+// sharp, and the content scale from which that first screen is drawn sharp.
 
 #include <nlohmann/json.hpp>
 
@@ -76,9 +77,12 @@ struct FirstScreen {
     std::set<std::string> pictures;
 };
 
-/// The pictures that the frames read at that scale, and those that they read ahead, over that time.
+/// Whether the frames read ahead: the browser reads ahead only the pictures that it has.
+enum class Ahead { read, unread };
+
+/// The pictures that the frames read at that scale over that time, and those that they read ahead.
 FirstScreen firstScreen(platform::Window& window, bool hasPlayed, double scale,
-                        engine::Duration watched = kWatched) {
+                        engine::Duration watched = kWatched, Ahead ahead = Ahead::unread) {
     player::RecordingLog log;
     player::TempFolder documents;
     platform::DiskFiles disk(player::builtResources(), documents.path(), log);
@@ -95,7 +99,9 @@ FirstScreen firstScreen(platform::Window& window, bool hasPlayed, double scale,
         const auto pixels = [scale](double units) {
             return static_cast<int>(std::lround(units * scale));
         };
-        renderer.capture(shown, {pixels(shown.size.width), pixels(shown.size.height)});
+        engine::Frame frame = shown;
+        if (ahead == Ahead::unread) frame.upcoming.clear();
+        renderer.capture(frame, {pixels(frame.size.width), pixels(frame.size.height)});
         const auto came = files.bringAsked();
         screen.pictures.insert(came.begin(), came.end());
     }
@@ -121,6 +127,15 @@ double sharpFrom(platform::Window& window, bool hasPlayed) {
     return sharp;
 }
 
+/// Those that the frames read ahead and never draw.
+std::set<std::string> readAhead(platform::Window& window, bool hasPlayed, double scale,
+                                const FirstScreen& drawn) {
+    std::set<std::string> pictures =
+        firstScreen(window, hasPlayed, scale, kWatched, Ahead::read).pictures;
+    for (const std::string& name : drawn.pictures) pictures.erase(name);
+    return pictures;
+}
+
 nlohmann::json describe(platform::Window& window, bool hasPlayed) {
     const FirstScreen plain = firstScreen(window, hasPlayed, kPlainScale);
     const FirstScreen sharp = firstScreen(window, hasPlayed, kSharpScale);
@@ -130,7 +145,9 @@ nlohmann::json describe(platform::Window& window, bool hasPlayed) {
     return {{"contentArea", {plain.contentArea.width, plain.contentArea.height}},
             {"sharpFrom", std::ceil(sharpFrom(window, hasPlayed) / kScaleStep) * kScaleStep},
             {"plain", plain.pictures},
-            {"sharp", sharp.pictures}};
+            {"sharp", sharp.pictures},
+            {"plainAhead", readAhead(window, hasPlayed, kPlainScale, plain)},
+            {"sharpAhead", readAhead(window, hasPlayed, kSharpScale, sharp)}};
 }
 
 }  // namespace

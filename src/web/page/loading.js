@@ -113,6 +113,8 @@ Module.canvas.addEventListener('contextmenu', function (event) {
   const firstFiles = @QUILLOP_BOOT_FILES@;
   // How long a step may take before the page says what it waits for.
   const kSayAfter = 15000;
+  // Pictures read ahead that are fetched at a time once the first screen is up.
+  const kAheadAtOnce = 3;
 
   class Failure extends Error {}
 
@@ -237,13 +239,13 @@ Module.canvas.addEventListener('contextmenu', function (event) {
     return 'resources/' + name.split('/').map(encodeURIComponent).join('/');
   };
 
-  // The pictures that the first screen reads, fetched before the game runs, so that they are in
+  // The pictures that the first screen draws, fetched before the game runs, so that they are in
   // before its first frame asks: in their sharp copies where this screen is drawn sharp. A page
   // that the worker serves is a returning player's, given the pictures of the room that a new
   // save opens in. They are asked for once the code and the package have come, so that they
   // take the network while the code compiles and starts, rather than share it with the code.
   // Each gives its bytes, or null if it did not come, and is then fetched again as any other;
-  // resources.js takes them.
+  // resources.js takes them. Gives those that the screen reads ahead.
   function fetchFirstScreen() {
     const isPlayed = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
     const screen = firstFiles.firstScreen[isPlayed ? 'played' : 'firstVisit'];
@@ -252,10 +254,10 @@ Module.canvas.addEventListener('contextmenu', function (event) {
     const width = Math.min(innerWidth, innerHeight) * ratio;
     const height = Math.max(innerWidth, innerHeight) * ratio;
     const scale = Math.min(width / screen.contentArea[0], height / screen.contentArea[1]);
-    const pictures = scale >= screen.sharpFrom ? screen.sharp : screen.plain;
+    const isSharp = scale >= screen.sharpFrom;
     const early = new Map();
     const codeIn = arrived.when(['quillop.wasm', 'quillop.data']);
-    pictures.forEach(function (picture) {
+    (isSharp ? screen.sharp : screen.plain).forEach(function (picture) {
       const name = picture[0];
       arrived.expect(name, picture[1], picture[1]);
       const fetched = codeIn.then(function () {
@@ -273,6 +275,36 @@ Module.canvas.addEventListener('contextmenu', function (event) {
       }));
     });
     page.firstScreen = early;
+    return (isSharp ? screen.sharpAhead : screen.plainAhead).map(function (picture) {
+      return picture[0];
+    });
+  }
+
+  // What the first screen reads ahead, such as the room under the lessons of a first visit and
+  // the panels that slide in, fetched once that screen is up, a few at a time, so that a frame's
+  // own fetches pass them; resources.js takes them as it takes the first screen's.
+  function fetchAhead(names) {
+    const queue = names.map(function (name) {
+      let settle;
+      page.firstScreen.set(name, new Promise(function (resolve) {
+        settle = resolve;
+      }));
+      return {name: name, settle: settle};
+    });
+    const next = function () {
+      const picture = queue.shift();
+      if (!picture) return;
+      fetch(page.resourceAddress(picture.name)).then(function (response) {
+        return response.ok ? response.arrayBuffer() : null;
+      }).catch(function () {
+        return null;
+      }).then(function (bytes) {
+        picture.settle(bytes);
+        next();
+      });
+    };
+    for (let i = 0; i < kAheadAtOnce; i++) next();
+    page.resources.takeFirstScreen();
   }
 
   // The resources that every screen needs, packed into one file. The package's script checks
@@ -382,7 +414,7 @@ Module.canvas.addEventListener('contextmenu', function (event) {
     const packageIn = fetchPackage();
     const filesIn = Promise.all([packageIn, fetchGame(packageIn)]);
     filesIn.catch(function () {});
-    fetchFirstScreen();
+    const ahead = fetchFirstScreen();
 
     // Fetched at once, run in this order.
     await step('the page', Promise.all(parts.map(function (file) {
@@ -399,6 +431,7 @@ Module.canvas.addEventListener('contextmenu', function (event) {
 
     Module.removeRunDependency('boot');
     await step('the pictures', firstPicture);
+    fetchAhead(ahead);
     page.offline.putWorkerInPlace();
   }
 
