@@ -395,6 +395,7 @@ Module.canvas.addEventListener('contextmenu', function (event) {
   // The game calls it once its first screen has its pictures.
   page.started = function () {
     page.hideStatus();
+    document.getElementById('tab-icon').href = 'icon_192.png';
     firstPictureIsUp();
   };
 
