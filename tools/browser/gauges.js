@@ -20,7 +20,7 @@ const count = (value) => String(value);
 // Each figure by its name, how it is shown, and the most that it may be. A small screen's bytes
 // before its first picture are only shown, beside the phone's, and it pays for no sharp copy.
 const figures = [
-  {name: 'bytes fetched before the first picture', key: 'bytes', show: mb, most: 2.0e6},
+  {name: 'bytes fetched before the first picture', key: 'bytes', show: mb, most: 1.6e6},
   {name: 'the whole download', key: 'download', show: mb, most: 20e6},
   {name: 'wasm heap after the tour', key: 'heap', show: mib, most: 256 * kMiB},
   {name: `wasm heap after ${kChanges} scene changes`, key: 'heapAfterChanges', show: mib,
