@@ -35,8 +35,13 @@ test('a tap that the game handles starts the sound where sound waits for a gestu
 
   const heard = phone.lines.length;
   const point = phone.at(...places.tutorialNext);
-  await phone.page.touchscreen.tap(point.x, point.y);
-  await until(() => phone.lines.slice(heard).includes('tutorial_next'), 'the game takes the tap');
+  // The tutorial's button may still be sliding in, and takes no tap until it rests.
+  const isTaken = () => phone.lines.slice(heard).includes('tutorial_next');
+  for (let tries = 0; tries < 3 && !isTaken(); tries++) {
+    await phone.page.touchscreen.tap(point.x, point.y);
+    await until(isTaken, '', 1000).catch(() => {});
+  }
+  assert.ok(isTaken(), 'the game takes the tap');
   await until(async () => await soundState(cdp) === 'running', 'the sound runs after the tap',
               5000);
   phone.check();
