@@ -282,9 +282,11 @@ Module.canvas.addEventListener('contextmenu', function (event) {
 
   // What the first screen reads ahead, such as the room under the lessons of a first visit and
   // the panels that slide in, fetched once that screen is up, a few at a time, so that a frame's
-  // own fetches pass them; resources.js takes them as it takes the first screen's.
+  // own fetches pass them; resources.js takes them as it takes the first screen's. One that a
+  // frame has fetched already, as when the first screen was another than the boot took it for,
+  // is not fetched again.
   function fetchAhead(names) {
-    const queue = names.map(function (name) {
+    const queue = names.filter(page.resources.isAway).map(function (name) {
       let settle;
       page.firstScreen.set(name, new Promise(function (resolve) {
         settle = resolve;
