@@ -17,9 +17,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-restrict)
 endif()
 
-# Emscripten leaves exceptions out unless asked; the game catches them as on the desktop.
+# Emscripten leaves exceptions out unless asked; the game catches them as on the desktop. Its -Oz
+# also forbids inlining, even of a vector's size() into a loop, which leaves the code both slower
+# and larger: inlining is asked for again, and the files built for speed get it too.
 if(EMSCRIPTEN)
-  add_compile_options(-fexceptions)
+  add_compile_options(-fexceptions -finline-functions)
   add_link_options(-fexceptions)
 endif()
 
