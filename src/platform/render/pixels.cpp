@@ -37,6 +37,13 @@ Taps tapsFor(int index, int from, int to) {
         sum += taps.weights.emplace_back(catmullRom((i - centre) / spread));
     }
     for (float& weight : taps.weights) weight /= sum;
+    // A tap of no weight adds nothing, so those at the filter's ends are left out: where a side
+    // keeps its length, that leaves the one pixel itself.
+    while (taps.weights.back() == 0) taps.weights.pop_back();
+    const auto firstWeighted =
+        std::find_if(taps.weights.begin(), taps.weights.end(), [](float w) { return w != 0; });
+    taps.first += static_cast<int>(firstWeighted - taps.weights.begin());
+    taps.weights.erase(taps.weights.begin(), firstWeighted);
     return taps;
 }
 

@@ -97,6 +97,23 @@ TEST(Pixels, ResizesAPictureAsLargeAsTheScreenWithoutAGapBetweenItsBands) {
     }
 }
 
+// Stripes along the side that keeps its length come through it unblurred and in place.
+TEST(Pixels, KeepsEachPixelOfTheSideWhoseLengthStays) {
+    const auto shade = [](int at) { return Pixel{0, 0, static_cast<std::uint8_t>(at * 9), 255}; };
+    for (const bool keepsHeight : {true, false}) {
+        Pixels striped({20, 20});
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) striped.row(y)[x] = shade(keepsHeight ? y : x);
+        }
+        const Pixels resized = striped.resized(keepsHeight ? PixelSize{13, 20} : PixelSize{20, 7});
+        for (int y = 0; y < resized.size().height; ++y) {
+            for (int x = 0; x < resized.size().width; ++x) {
+                EXPECT_EQ(resized.row(y)[x], shade(keepsHeight ? y : x)) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, TakesTheDoubleSizeFileOnlyWhenThePictureIsShownLarge) {
     addPicture("sheet.png", 64, [](int x, int) { return x < 32 ? kLit : kRed; });
     addPicture("sheet@2x.png", 128, [](int x, int) { return x < 64 ? kLit : kBlue; });
