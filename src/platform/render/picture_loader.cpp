@@ -74,6 +74,8 @@ struct PictureLoader::Job {
     engine::Size shownSize;
     std::string key;
     std::string bytes;
+    /// Where the device has decoded the file: its pixels, in place of its bytes.
+    std::optional<Pixels> decoded;
     /// The length of the file, which stands for the work of decoding it. Unlike the bytes, it
     /// stays after the decoding.
     std::size_t length = 0;
@@ -88,7 +90,8 @@ struct PictureLoader::Job {
 
     void decode() {
         if (isArriving) return;
-        Pixels pixels = decodePicture(bytes);
+        Pixels pixels = decoded ? std::move(*decoded) : decodePicture(bytes);
+        decoded.reset();
         bytes = {};
         if (source) pixels = partOf(pixels, *source, density);
         if (pixels.isEmpty()) return;
@@ -100,7 +103,11 @@ struct PictureLoader::Job {
 
 PictureLoader::PictureLoader(SpriteCache& cache, engine::Files& files, engine::Log& log,
                              ReadAheadPace pace)
-    : cache_(cache), files_(files), log_(log), pace_(pace) {
+    : cache_(cache),
+      files_(files),
+      decoding_(dynamic_cast<DecodingFiles*>(&files)),
+      log_(log),
+      pace_(pace) {
     IMG_Init(IMG_INIT_PNG);  // The first decoder would do it, but not safely beside others.
     // The drawing thread decodes too, while it waits; where there are no threads, it decodes alone.
     if (!pace_.hasThreads) return;
@@ -136,7 +143,7 @@ void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
         std::string key = keyOf(request);
         if (cache_.find(key) || !planned.insert(key).second) continue;
         SharedJob& job = started_[key];
-        if (!job) job = read(request, key);
+        if (!job) job = read(request, key, true);
         jobs.push_back(job);
     }
     if (!jobs.empty()) {
@@ -160,6 +167,8 @@ void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
     if (!pace_.hasThreads) {
         for (auto& [request, key] : unseen(upcoming)) {
             upcomingUnread_.push_back(newJob(request, std::move(key)));
+            // Costs the frame nothing where the device decodes it elsewhere.
+            if (decoding_) decodeAhead(*upcomingUnread_.back());
         }
         // A frame that decoded what it shows has had its time.
         if (jobs.empty()) decodeUpcoming();
@@ -169,7 +178,7 @@ void PictureLoader::prepare(const std::vector<PictureRequest>& requests,
     if (workers_.empty()) return;
     std::vector<SharedJob> ahead;
     for (auto& [request, key] : unseen(upcoming)) {
-        ahead.push_back(started_[key] = read(request, key));
+        ahead.push_back(started_[key] = read(request, key, false));
     }
     if (ahead.empty()) return;
     {
@@ -193,6 +202,12 @@ std::vector<std::pair<PictureRequest, std::string>> PictureLoader::unseen(
 
 void PictureLoader::decodeUpcoming() {
     if (isReadAheadHeld_) return;
+    std::vector<SharedJob> beingDecoded;
+    decodeUpcoming(beingDecoded);
+    upcomingUnread_.insert(upcomingUnread_.end(), beingDecoded.begin(), beingDecoded.end());
+}
+
+void PictureLoader::decodeUpcoming(std::vector<SharedJob>& beingDecoded) {
     using Seconds = std::chrono::duration<double>;
     const auto start = std::chrono::steady_clock::now();
     const auto passed = [&] { return Seconds(std::chrono::steady_clock::now() - start).count(); };
@@ -207,6 +222,11 @@ void PictureLoader::decodeUpcoming() {
             takenAhead_.erase(job->key);
             continue;
         }
+        // Its pixels come on a later frame, at no cost to this one.
+        if (decoding_ && decodeAhead(*job)) {
+            beingDecoded.push_back(job);
+            continue;
+        }
         // One long picture to a frame, and none after a short one that would make the frame long.
         const double cost = costOf(*job);
         if (!isFirst && passed() + cost * secondsPerPixel_ >= budget) {
@@ -215,7 +235,7 @@ void PictureLoader::decodeUpcoming() {
         }
         isFirst = false;
         const double before = passed();
-        fill(files_, *job, isSharp_);
+        fill(files_, *job, isSharp_, decoding_, false);
         job->decode();
         keep(*job);
         if (cost > 0) secondsPerPixel_ = (passed() - before) / cost;
@@ -328,35 +348,63 @@ PictureLoader::SharedJob PictureLoader::newJob(const PictureRequest& request, st
                                      .key = std::move(key)});
 }
 
-PictureLoader::SharedJob PictureLoader::read(const PictureRequest& request, std::string key) {
+PictureLoader::SharedJob PictureLoader::read(const PictureRequest& request, std::string key,
+                                             bool isShown) {
     SharedJob job = newJob(request, std::move(key));
-    fill(files_, *job, isSharp_);
+    fill(files_, *job, isSharp_, decoding_, isShown);
     return job;
 }
 
-void PictureLoader::fill(engine::Files& files, Job& job, bool isSharp) {
-    // The header alone tells whether the double-size copy is wanted, so that only one of the two
-    // files is fetched where they come over a network.
+void PictureLoader::fill(engine::Files& files, Job& job, bool isSharp, DecodingFiles* decoding,
+                         bool isShown) {
     const auto resources = engine::Folder::resources;
-    const auto header = files.readStart(resources, job.file, engine::kPngHeaderLength).value_or("");
-    const std::string finer = doubleSizeName(job.file);
-    const bool takesFiner =
-        isSharp && files.isArriving(resources, job.file) && files.exists(resources, finer);
-    if (isTooCoarse(header, {job.file, job.source, job.shownSize}) || takesFiner) {
-        if (auto bytes = files.read(resources, finer)) {
-            job.bytes = std::move(*bytes);
-            job.length = job.bytes.size();
+    if (takesFiner(files, job, isSharp)) {
+        const std::string finer = doubleSizeName(job.file);
+        if (take(files, decoding, finer, job, isShown)) {
             job.density = 2;
             return;
         }
         if ((job.isArriving = files.isArriving(resources, finer))) return;
     }
-    if (auto bytes = files.read(resources, job.file)) {
-        job.bytes = std::move(*bytes);
-        job.length = job.bytes.size();
-    } else {
+    if (!take(files, decoding, job.file, job, isShown)) {
         job.isArriving = files.isArriving(resources, job.file);
     }
+}
+
+bool PictureLoader::takesFiner(engine::Files& files, const Job& job, bool isSharp) {
+    // The header alone tells whether the double-size copy is wanted, so that only one of the two
+    // files is fetched where they come over a network.
+    const auto resources = engine::Folder::resources;
+    const auto header = files.readStart(resources, job.file, engine::kPngHeaderLength).value_or("");
+    return isTooCoarse(header, {job.file, job.source, job.shownSize}) ||
+           (isSharp && files.isArriving(resources, job.file) &&
+            files.exists(resources, doubleSizeName(job.file)));
+}
+
+bool PictureLoader::take(engine::Files& files, DecodingFiles* decoding, const std::string& name,
+                         Job& job, bool isShown) {
+    if (decoding) {
+        auto [state, pixels] = decoding->takeDecoded(name, isShown);
+        if (state == DecodingFiles::State::ready) {
+            job.length = pixels.all().size_bytes();
+            job.decoded = std::move(pixels);
+        }
+        // Drawn as nothing for now, as a file on its way is.
+        job.isArriving = state == DecodingFiles::State::decoding;
+        if (state != DecodingFiles::State::undecoded) return true;
+    }
+    auto bytes = files.read(engine::Folder::resources, name);
+    if (!bytes) return false;
+    job.bytes = std::move(*bytes);
+    job.length = job.bytes.size();
+    return true;
+}
+
+bool PictureLoader::decodeAhead(const Job& job) {
+    const std::string finer = doubleSizeName(job.file);
+    const bool isFiner =
+        takesFiner(files_, job, isSharp_) && files_.exists(engine::Folder::resources, finer);
+    return decoding_->decodeAhead(isFiner ? finer : job.file);
 }
 
 bool PictureLoader::wantsFiner(const std::vector<PictureRequest>& requests) {

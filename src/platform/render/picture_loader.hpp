@@ -17,6 +17,7 @@
 #include "engine/core/time.hpp"
 #include "engine/device/files.hpp"
 #include "engine/device/log.hpp"
+#include "platform/render/decoding_files.hpp"
 #include "platform/render/sprite_cache.hpp"
 #include "platform/system/threads.hpp"
 
@@ -40,6 +41,7 @@ struct ReadAheadPace {
 
 class PictureLoader {
 public:
+    /// Files that are also `DecodingFiles` give their pictures decoded.
     PictureLoader(SpriteCache& cache, engine::Files& files, engine::Log& log,
                   ReadAheadPace pace = {});
     ~PictureLoader();
@@ -73,12 +75,23 @@ private:
 
     static SharedJob newJob(const PictureRequest& request, std::string key);
     /// A new job with its file read.
-    SharedJob read(const PictureRequest& request, std::string key);
-    /// Reads the file that the job is for.
-    /// Reads the file that the job is for. Once the screen is sharp, a picture that comes over a
-    /// network is taken from its double-size copy at any size: a device then fetches one copy of
-    /// each.
-    static void fill(engine::Files& files, Job& job, bool isSharp = false);
+    SharedJob read(const PictureRequest& request, std::string key, bool isShown);
+    /// Reads the file that the job is for, or takes its pixels where the device decodes them.
+    /// Once the screen is sharp, a picture that comes over a network is taken from its double-size
+    /// copy at any size: a device then fetches one copy of each.
+    static void fill(engine::Files& files, Job& job, bool isSharp = false,
+                     DecodingFiles* decoding = nullptr, bool isShown = true);
+    /// Whether the job is for the file's double-size copy.
+    static bool takesFiner(engine::Files& files, const Job& job, bool isSharp);
+    /// Puts the file's pixels or its bytes into the job, or marks it as still being decoded.
+    /// False when the file cannot be read.
+    static bool take(engine::Files& files, DecodingFiles* decoding, const std::string& name,
+                     Job& job, bool isShown);
+    /// Has the device start decoding the job's file, and says whether it is being decoded.
+    bool decodeAhead(const Job& job);
+    /// Decodes upcoming pictures within the budget, and sets aside those that the device is
+    /// still decoding.
+    void decodeUpcoming(std::vector<SharedJob>& beingDecoded);
     /// Whether any of them that is not in the cache is drawn from its double-size copy.
     bool wantsFiner(const std::vector<PictureRequest>& requests);
     /// Whether the copy of the job's picture that `fill` would read is still on its way.
@@ -104,6 +117,8 @@ private:
 
     SpriteCache& cache_;
     engine::Files& files_;
+    /// The same files, where the device decodes their pictures; else null.
+    DecodingFiles* decoding_;
     engine::Log& log_;
     ReadAheadPace pace_;
     std::set<std::string> reported_;

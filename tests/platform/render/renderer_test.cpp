@@ -52,6 +52,33 @@ struct TestFiles : platform::DiskFiles {
     std::map<std::string, int> reads;
 };
 
+/// The same, on a device that decodes the pictures itself: those in `decoded` are done, those in
+/// `decoding` still going, and any other is left to the game.
+struct DecodingTestFiles : TestFiles, DecodingFiles {
+    using TestFiles::TestFiles;
+
+    Decoded takeDecoded(std::string_view name, bool) override {
+        if (decoding.contains(std::string(name))) return {.state = State::decoding};
+        auto done = decoded.extract(std::string(name));
+        if (done.empty()) return {};
+        return {.state = State::ready, .pixels = std::move(done.mapped())};
+    }
+    bool decodeAhead(std::string_view name) override {
+        askedAhead.insert(std::string(name));
+        return decoding.contains(std::string(name));
+    }
+
+    std::set<std::string> decoding;
+    std::map<std::string, Pixels> decoded;
+    std::set<std::string> askedAhead;
+};
+
+Pixels filled(int side, Pixel colour) {
+    Pixels pixels({side, side});
+    std::fill(pixels.all().begin(), pixels.all().end(), colour);
+    return pixels;
+}
+
 class RendererTest : public testing::Test {
 protected:
     void addPicture(const std::string& name, int side, auto pixelAt) {
@@ -389,6 +416,59 @@ TEST_F(RendererTest, OverANetworkTakesEachPictureInOneCopyOnceTheScreenIsSharp) 
         EXPECT_FALSE(files.reads.contains(plain)) << plain;
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+// Where the device decodes the pictures, a frame takes their pixels rather than the file, draws
+// nothing while one is still being decoded, and decodes itself, or names, one that the device
+// leaves to it.
+TEST_F(RendererTest, TakesThePixelsThatTheDeviceDecodesAndDecodesWhatItLeaves) {
+    addPicture("decoded.png", 128, [](int, int) { return kRed; });
+    addPicture("left.png", 128, [](int, int) { return kRed; });
+    DecodingTestFiles device{player::builtResources(), "", log};
+    device.pictures = files.pictures;
+    device.pictures["damaged.png"] = "not a picture";
+    device.decoding = {"decoded.png"};
+    Renderer decoding{window, device, log};
+    const auto centre = [&](const std::string& file) {
+        return decoding.capture({{100, 100}, {at(kAll, PictureLook{file})}}, {100, 100})
+            .row(50)[50];
+    };
+
+    EXPECT_NE(centre("decoded.png"), kBlue);
+    device.decoding.clear();
+    device.decoded["decoded.png"] = filled(128, kBlue);
+    EXPECT_EQ(centre("decoded.png"), kBlue);
+    EXPECT_EQ(centre("left.png"), kRed);
+    centre("damaged.png");
+    EXPECT_EQ(device.reads, (std::map<std::string, int>{{"damaged.png", 1}, {"left.png", 1}}));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("damaged.png")));
+}
+
+// Without threads, upcoming pictures go to the device to decode as soon as they are known, and
+// an idle frame takes them once they are done. It decodes itself the one that the device leaves.
+TEST_F(RendererTest, WithoutThreadsHasTheDeviceDecodeUpcomingPicturesAtOnce) {
+    DecodingTestFiles device{player::builtResources(), "", log};
+    SpriteCache cache(window.renderer());
+    PictureLoader loader(cache, device, log, {.hasThreads = false, .budget = {}});
+    const std::vector<std::string> files{"ahead.png", "left.png"};
+    std::vector<PictureRequest> upcoming;
+    for (const std::string& file : files) {
+        addPicture(file, 64, [](int, int) { return kRed; });
+        device.pictures[file] = this->files.pictures[file];
+        upcoming.push_back({device.pictures.find(file)->first, {}, {64, 64}});
+    }
+    device.decoding = {"ahead.png"};
+
+    loader.prepare({}, upcoming);
+    EXPECT_EQ(device.askedAhead, std::set<std::string>(files.begin(), files.end()));
+    loader.decodeUpcoming();
+    EXPECT_EQ(device.reads, (std::map<std::string, int>{{"left.png", 1}}));
+    device.decoding.clear();
+    device.decoded["ahead.png"] = filled(64, kBlue);
+    loader.decodeUpcoming();
+    EXPECT_TRUE(device.decoded.empty());
+    EXPECT_NE(loader.load(upcoming[0]), nullptr);
+    EXPECT_EQ(device.reads, (std::map<std::string, int>{{"left.png", 1}}));
 }
 
 TEST_F(RendererTest, DropsTheLongestUnusedSpritesButNeverOneInUse) {

@@ -1,0 +1,36 @@
+// Files whose pictures the device decodes itself, away from the frames, as a browser does in its
+// workers. The picture loader takes their pixels rather than decoding the files on the frame.
+#pragma once
+
+#include <string_view>
+
+#include "platform/render/pixels.hpp"
+
+namespace platform {
+
+class DecodingFiles {
+public:
+    enum class State {
+        /// Not decoded by the device: the loader reads the file and decodes it itself.
+        undecoded,
+        /// Being decoded: asked for again on a later frame, it may be ready.
+        decoding,
+        /// In `pixels`, premultiplied, handed over: the device keeps them no longer.
+        ready,
+    };
+    struct Decoded {
+        State state = State::undecoded;
+        Pixels pixels;
+    };
+
+    virtual ~DecodingFiles() = default;
+
+    /// A picture among the resources. One at hand that is not yet decoded starts decoding. Once
+    /// that ends, a picture that was asked for as shown draws the frame again.
+    virtual Decoded takeDecoded(std::string_view name, bool isShown) = 0;
+    /// Starts decoding a picture at hand for a later frame, and says whether it is being decoded.
+    /// One on its way over the network is left to come when a frame shows it.
+    virtual bool decodeAhead(std::string_view name) = 0;
+};
+
+}  // namespace platform
