@@ -19,8 +19,22 @@ EM_JS(bool, isFileAway, (const char* name),
       { return Module.page.resources.isAway(UTF8ToString(name)); });
 EM_JS(int, pictureHeader, (const char* name, char* bytes, int length),
       { return Module.page.resources.copyHeader(UTF8ToString(name), bytes, length); });
-EM_JS(bool, isAwaitingAny, (), { return Module.page.resources.isAwaited(); });
-EM_JS(bool, takeArrival, (), { return Module.page.resources.takeArrival(); });
+EM_JS(bool, isAwaitingAny, (),
+      { return Module.page.resources.isAwaited() || Module.page.pictures.isAwaited(); });
+EM_JS(bool, takeArrival, (), {
+    const hasArrived = Module.page.resources.takeArrival();
+    return Module.page.pictures.takeDecoded() || hasArrived;
+});
+
+// page/pictures.js decodes the pictures in its workers and keeps their pixels until taken.
+EM_JS(int, decodedState, (const char* name, bool isShown),
+      { return Module.page.pictures.state(UTF8ToString(name), isShown); });
+EM_JS(bool, decodeInPage, (const char* name),
+      { return Module.page.pictures.decodeAhead(UTF8ToString(name)); });
+EM_JS(void, decodedSize, (const char* name, int* size),
+      { HEAP32.set(Module.page.pictures.size(UTF8ToString(name)), size >> 2); });
+EM_JS(void, takePixels, (const char* name, void* at),
+      { HEAPU8.set(Module.page.pictures.take(UTF8ToString(name)), at); });
 
 bool isResource(engine::Folder folder) {
     return folder == engine::Folder::resources;
@@ -60,6 +74,21 @@ bool PageFiles::isArriving(engine::Folder folder, std::string_view name) {
 bool PageFiles::write(std::string_view name, std::string_view bytes) {
     if (!disk_.write(name, bytes)) return false;
     return storeDocument(std::string(name).c_str());
+}
+
+platform::DecodingFiles::Decoded PageFiles::takeDecoded(std::string_view name, bool isShown) {
+    const std::string file(name);
+    const auto state = static_cast<State>(decodedState(file.c_str(), isShown));
+    if (state != State::ready) return {.state = state};
+    int size[2] = {};
+    decodedSize(file.c_str(), size);
+    platform::Pixels pixels({size[0], size[1]});
+    takePixels(file.c_str(), pixels.all().data());
+    return {.state = state, .pixels = std::move(pixels)};
+}
+
+bool PageFiles::decodeAhead(std::string_view name) {
+    return decodeInPage(std::string(name).c_str());
 }
 
 bool isAwaitingPictures() {

@@ -4,9 +4,12 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "bench/web/page/scene_walk.hpp"
+#include "platform/render/picture_file.hpp"
 #include "web/entry/application.hpp"
 #include "web/entry/probes.hpp"
 
@@ -16,6 +19,8 @@ namespace {
 // The page's one game, known from its first frame on.
 Application* probed = nullptr;
 std::optional<SceneWalk> walk;
+// The last picture that the page had the game decode, until the next.
+platform::Pixels decoded;
 
 }  // namespace
 
@@ -33,4 +38,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE double takeSlowestFrame() {
     if (!web::probed) return 0;
     const engine::Duration slowest = web::probed->loop().takeSlowestFrame();
     return std::chrono::duration<double, std::milli>(slowest).count();
+}
+
+// The game's own decoding of a picture in the file system, for the tests that hold the page's to
+// it: its pixels as the game keeps them, or null when it cannot be decoded.
+extern "C" EMSCRIPTEN_KEEPALIVE const platform::Pixel* decodeAsTheGame(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    web::decoded = platform::decodePicture(bytes);
+    return web::decoded.isEmpty() ? nullptr : web::decoded.all().data();
 }

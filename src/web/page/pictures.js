@@ -1,0 +1,173 @@
+// Decodes the game's PNG pictures with the browser's own decoder, in workers (picture_worker.js),
+// so that a frame does not spend its time on them. The game asks for a picture once its file is
+// in the file system; the pixels come back premultiplied, as the game's own decoder gives them,
+// and are kept by name until the game takes them. Where the browser lacks what the workers need,
+// or a picture cannot be decoded there, the game decodes it itself, and reports one that is
+// damaged as it always has.
+'use strict';
+
+(function () {
+  const folder = '/resources/';
+  const kWorkers = 2;
+  // Decoded pixels that the game has not taken, in bytes: beyond it the oldest of those decoded
+  // ahead are dropped, and decoded again if they are asked for.
+  const kMostKept = 32 << 20;
+  // As the game numbers them (platform::DecodingFiles::State).
+  const kUndecoded = 0;
+  const kDecoding = 1;
+  const kReady = 2;
+
+  let canDecode = typeof Worker === 'function' && typeof OffscreenCanvas === 'function' &&
+                  typeof createImageBitmap === 'function';
+  // By name: whether a frame waits for it, and its pixels once decoded.
+  const pictures = new Map();
+  // The names waiting for a worker, in the order asked.
+  const waiting = [];
+  const idle = [];
+  let workers = null;
+  let kept = 0;
+  let hasDecoded = false;
+
+  function startWorkers() {
+    workers = [];
+    for (let i = 0; i < kWorkers; i++) {
+      const worker = new Worker('picture_worker.js');
+      worker.onmessage = function (event) {
+        finish(worker, event.data);
+      };
+      // Its script did not come, or the browser refused it: the game decodes from then on.
+      worker.onerror = function (event) {
+        event.preventDefault();
+        console.warn('Quillop decodes its pictures itself:', event.message || 'no worker');
+        giveUp();
+      };
+      workers.push(worker);
+      idle.push(worker);
+    }
+  }
+
+  function giveUp() {
+    canDecode = false;
+    waiting.length = 0;
+    pictures.forEach(function (picture) {
+      if (picture.pixels) kept -= picture.pixels.byteLength;
+      if (picture.isShown) hasDecoded = true;
+    });
+    pictures.clear();
+  }
+
+  // Those that a frame waits for go before those decoded ahead.
+  function next() {
+    const shown = waiting.findIndex(function (name) {
+      return pictures.get(name).isShown;
+    });
+    return waiting.splice(Math.max(shown, 0), 1)[0];
+  }
+
+  function send() {
+    while (idle.length > 0 && waiting.length > 0) {
+      const name = next();
+      let bytes;
+      try {
+        bytes = Module.FS.readFile(folder + name);
+      } catch (error) {
+        // The game finds it missing.
+        refuse(name);
+        continue;
+      }
+      idle.pop().postMessage({name: name, bytes: bytes.buffer}, [bytes.buffer]);
+    }
+  }
+
+  // The game decodes it, and reports it if it cannot.
+  function refuse(name) {
+    const picture = pictures.get(name);
+    picture.isRefused = true;
+    if (picture.isShown) hasDecoded = true;
+  }
+
+  function finish(worker, result) {
+    idle.push(worker);
+    if (result.isUnable) {
+      console.warn('Quillop decodes its pictures itself:', result.error);
+      return giveUp();
+    }
+    const picture = pictures.get(result.name);
+    if (picture) {
+      if (result.pixels) {
+        picture.width = result.width;
+        picture.height = result.height;
+        picture.pixels = new Uint8Array(result.pixels);
+        kept += picture.pixels.byteLength;
+        if (picture.isShown) hasDecoded = true;
+        dropOldest();
+      } else {
+        refuse(result.name);
+      }
+    }
+    send();
+  }
+
+  function dropOldest() {
+    for (const [name, picture] of pictures) {
+      if (kept <= kMostKept) return;
+      if (!picture.pixels || picture.isShown) continue;
+      kept -= picture.pixels.byteLength;
+      pictures.delete(name);
+    }
+  }
+
+  // The picture as the game asks for it; one not asked for before starts decoding.
+  function asked(name) {
+    if (!canDecode || !name.endsWith('.png') || Module.page.resources.isAway(name)) return null;
+    let picture = pictures.get(name);
+    if (!picture) {
+      if (!workers) startWorkers();
+      picture = {isShown: false, isRefused: false, pixels: null};
+      pictures.set(name, picture);
+      waiting.push(name);
+      send();
+    }
+    return picture;
+  }
+
+  Module.page.pictures = {
+    // Where the game stands with the picture: decoding a picture that a frame shows draws the
+    // frame again once it is done.
+    state: function (name, isShown) {
+      const picture = asked(name);
+      if (!picture || picture.isRefused) return kUndecoded;
+      if (picture.pixels) return kReady;
+      if (isShown) picture.isShown = true;
+      return kDecoding;
+    },
+    // True while the picture is being decoded for a later frame.
+    decodeAhead: function (name) {
+      const picture = asked(name);
+      return Boolean(picture && !picture.isRefused && !picture.pixels);
+    },
+    // Of a picture whose state is ready.
+    size: function (name) {
+      const picture = pictures.get(name);
+      return [picture.width, picture.height];
+    },
+    // Hands the pixels of a picture whose state is ready to the game, blue, green, red and alpha,
+    // and keeps them no longer.
+    take: function (name) {
+      const picture = pictures.get(name);
+      pictures.delete(name);
+      kept -= picture.pixels.byteLength;
+      return picture.pixels;
+    },
+    isAwaited: function () {
+      for (const picture of pictures.values()) {
+        if (picture.isShown && !picture.pixels && !picture.isRefused) return true;
+      }
+      return false;
+    },
+    // True once after a picture that a frame waits for has been decoded, or refused.
+    takeDecoded: function () {
+      return hasDecoded && !(hasDecoded = false);
+    },
+  };
+})();
