@@ -76,6 +76,8 @@ struct PictureLoader::Job {
     std::string bytes;
     /// Where the device has decoded the file: its pixels, in place of its bytes.
     std::optional<Pixels> decoded;
+    /// For a picture that the device decodes ahead: the file, once chosen.
+    std::string aheadFile;
     /// The length of the file, which stands for the work of decoding it. Unlike the bytes, it
     /// stays after the decoding.
     std::size_t length = 0;
@@ -400,11 +402,14 @@ bool PictureLoader::take(engine::Files& files, DecodingFiles* decoding, const st
     return true;
 }
 
-bool PictureLoader::decodeAhead(const Job& job) {
-    const std::string finer = doubleSizeName(job.file);
-    const bool isFiner =
-        takesFiner(files_, job, isSharp_) && files_.exists(engine::Folder::resources, finer);
-    return decoding_->decodeAhead(isFiner ? finer : job.file);
+bool PictureLoader::decodeAhead(Job& job) {
+    if (job.aheadFile.empty()) {
+        const std::string finer = doubleSizeName(job.file);
+        const bool isFiner =
+            takesFiner(files_, job, isSharp_) && files_.exists(engine::Folder::resources, finer);
+        job.aheadFile = isFiner ? finer : job.file;
+    }
+    return decoding_->decodeAhead(job.aheadFile);
 }
 
 bool PictureLoader::wantsFiner(const std::vector<PictureRequest>& requests) {

@@ -88,7 +88,7 @@ private:
     static bool take(engine::Files& files, DecodingFiles* decoding, const std::string& name,
                      Job& job, bool isShown);
     /// Has the device start decoding the job's file, and says whether it is being decoded.
-    bool decodeAhead(const Job& job);
+    bool decodeAhead(Job& job);
     /// Decodes upcoming pictures within the budget, and sets aside those that the device is
     /// still decoding.
     void decodeUpcoming(std::vector<SharedJob>& beingDecoded);

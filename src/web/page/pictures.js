@@ -24,12 +24,10 @@
   // The names waiting for a worker, in the order asked.
   const waiting = [];
   const idle = [];
-  let workers = null;
   let kept = 0;
   let hasDecoded = false;
 
   function startWorkers() {
-    workers = [];
     for (let i = 0; i < kWorkers; i++) {
       const worker = new Worker('picture_worker.js');
       worker.onmessage = function (event) {
@@ -41,7 +39,6 @@
         console.warn('Quillop decodes its pictures itself:', event.message || 'no worker');
         giveUp();
       };
-      workers.push(worker);
       idle.push(worker);
     }
   }
@@ -122,7 +119,6 @@
     if (!canDecode || !name.endsWith('.png') || Module.page.resources.isAway(name)) return null;
     let picture = pictures.get(name);
     if (!picture) {
-      if (!workers) startWorkers();
       picture = {isShown: false, isRefused: false, pixels: null};
       pictures.set(name, picture);
       waiting.push(name);
@@ -130,6 +126,9 @@
     }
     return picture;
   }
+
+  // Their script comes while the game's code does, so that they are ready for its first frame.
+  if (canDecode) startWorkers();
 
   Module.page.pictures = {
     // Where the game stands with the picture: decoding a picture that a frame shows draws the

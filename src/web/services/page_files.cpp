@@ -77,7 +77,9 @@ bool PageFiles::write(std::string_view name, std::string_view bytes) {
 }
 
 platform::DecodingFiles::Decoded PageFiles::takeDecoded(std::string_view name, bool isShown) {
+    // As a read does, which tells the page what the game wants, and fetches a file that is away.
     const std::string file(name);
+    if (wantFile(file.c_str())) return {};
     const auto state = static_cast<State>(decodedState(file.c_str(), isShown));
     if (state != State::ready) return {.state = state};
     int size[2] = {};
