@@ -18,19 +18,24 @@ function isWhole(bytes) {
   });
 }
 
-// The channel times the alpha, over 255, rounded as the game rounds it.
+// The channel times the alpha, over 255, rounded as the game rounds it. Most pixels are opaque
+// or clear, and a clear one comes from the canvas all zero: those are done a whole pixel at a time.
 function premultiplied(pixels) {
-  for (let i = 0; i < pixels.length; i += 4) {
-    const red = pixels[i];
-    const alpha = pixels[i + 3];
-    if (alpha === 255) {
-      pixels[i] = pixels[i + 2];
-      pixels[i + 2] = red;
+  const whole = new Uint32Array(pixels.buffer);
+  const isLittle = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
+  for (let i = 0; i < whole.length; i++) {
+    const at = i * 4;
+    const alpha = pixels[at + 3];
+    if (alpha === 0) continue;
+    if (alpha === 255 && isLittle) {
+      const pixel = whole[i];
+      whole[i] = (pixel & 0xff00ff00) | ((pixel & 0xff) << 16) | ((pixel >>> 16) & 0xff);
       continue;
     }
-    pixels[i] = ((pixels[i + 2] * alpha + 127) / 255) | 0;
-    pixels[i + 1] = ((pixels[i + 1] * alpha + 127) / 255) | 0;
-    pixels[i + 2] = ((red * alpha + 127) / 255) | 0;
+    const red = pixels[at];
+    pixels[at] = ((pixels[at + 2] * alpha + 127) / 255) | 0;
+    pixels[at + 1] = ((pixels[at + 1] * alpha + 127) / 255) | 0;
+    pixels[at + 2] = ((red * alpha + 127) / 255) | 0;
   }
   return pixels;
 }

@@ -8,10 +8,15 @@
 
 (function () {
   const folder = '/resources/';
-  const kWorkers = 2;
+  // One core is the game's.
+  const kWorkers = Math.max(1, Math.min(3, (navigator.hardwareConcurrency || 2) - 1));
   // Decoded pixels that the game has not taken, in bytes: beyond it the oldest of those decoded
   // ahead are dropped, and decoded again if they are asked for.
   const kMostKept = 32 << 20;
+  // A frame that waits for several pictures is drawn again once they are all in, rather than as
+  // each comes, which would draw it over and over; but it waits no longer than this, in ms, for
+  // those that are slow.
+  const kDrawnAgainAfter = 200;
   // As the game numbers them (platform::DecodingFiles::State).
   const kUndecoded = 0;
   const kDecoding = 1;
@@ -25,7 +30,8 @@
   const waiting = [];
   const idle = [];
   let kept = 0;
-  let hasDecoded = false;
+  // When the first picture that a frame waits for came since the frame was last drawn again.
+  let firstCame = null;
 
   function startWorkers() {
     for (let i = 0; i < kWorkers; i++) {
@@ -48,7 +54,7 @@
     waiting.length = 0;
     pictures.forEach(function (picture) {
       if (picture.pixels) kept -= picture.pixels.byteLength;
-      if (picture.isShown) hasDecoded = true;
+      if (picture.isShown) came();
     });
     pictures.clear();
   }
@@ -80,7 +86,7 @@
   function refuse(name) {
     const picture = pictures.get(name);
     picture.isRefused = true;
-    if (picture.isShown) hasDecoded = true;
+    if (picture.isShown) came();
   }
 
   function finish(worker, result) {
@@ -96,13 +102,24 @@
         picture.height = result.height;
         picture.pixels = new Uint8Array(result.pixels);
         kept += picture.pixels.byteLength;
-        if (picture.isShown) hasDecoded = true;
+        if (picture.isShown) came();
         dropOldest();
       } else {
         refuse(result.name);
       }
     }
     send();
+  }
+
+  function came() {
+    if (firstCame === null) firstCame = performance.now();
+  }
+
+  function isAwaited() {
+    for (const picture of pictures.values()) {
+      if (picture.isShown && !picture.pixels && !picture.isRefused) return true;
+    }
+    return false;
   }
 
   function dropOldest() {
@@ -158,15 +175,14 @@
       kept -= picture.pixels.byteLength;
       return picture.pixels;
     },
-    isAwaited: function () {
-      for (const picture of pictures.values()) {
-        if (picture.isShown && !picture.pixels && !picture.isRefused) return true;
-      }
-      return false;
-    },
-    // True once after a picture that a frame waits for has been decoded, or refused.
+    isAwaited: isAwaited,
+    // True once after the pictures that a frame waits for have been decoded, or refused, or
+    // after some of them and a while.
     takeDecoded: function () {
-      return hasDecoded && !(hasDecoded = false);
+      if (firstCame === null) return false;
+      if (isAwaited() && performance.now() - firstCame < kDrawnAgainAfter) return false;
+      firstCame = null;
+      return true;
     },
   };
 })();
