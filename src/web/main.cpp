@@ -14,10 +14,12 @@ namespace web {
 namespace {
 
 // page/loading.js takes the loading state away, or shows why the game stopped. Once the first
-// screen is up, page/resources.js fetches the pictures of the others.
+// screen is up, page/resources.js fetches the pictures of the others, and page/pictures.js
+// decodes those that frames show.
 EM_JS(void, showStarted, (), {
     Module.page.started();
     Module.page.resources.fetchTheRest();
+    Module.page.pictures.firstScreenIsUp();
 });
 // The tests, and any of the page's scripts, find the game's places through the content area, in
 // CSS pixels from the page's corner, which only the game can tell.

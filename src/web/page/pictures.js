@@ -32,6 +32,10 @@
   let kept = 0;
   // When the first picture that a frame waits for came since the frame was last drawn again.
   let firstCame = null;
+  // Until then the game decodes the pictures that its frames show, as the page's thread has
+  // nothing else to do while the loading state is up; the workers decode those that may show
+  // later.
+  let isFirstScreenUp = false;
 
   function startWorkers() {
     for (let i = 0; i < kWorkers; i++) {
@@ -151,6 +155,7 @@
     // Where the game stands with the picture: decoding a picture that a frame shows draws the
     // frame again once it is done.
     state: function (name, isShown) {
+      if (isShown && !isFirstScreenUp && !pictures.has(name)) return kUndecoded;
       const picture = asked(name);
       if (!picture || picture.isRefused) return kUndecoded;
       if (picture.pixels) return kReady;
@@ -174,6 +179,9 @@
       pictures.delete(name);
       kept -= picture.pixels.byteLength;
       return picture.pixels;
+    },
+    firstScreenIsUp: function () {
+      isFirstScreenUp = true;
     },
     isAwaited: isAwaited,
     // True once after the pictures that a frame waits for have been decoded, or refused, or
