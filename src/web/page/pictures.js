@@ -12,7 +12,10 @@
   const kWorkers = Math.max(1, Math.min(3, (navigator.hardwareConcurrency || 2) - 1));
   // Decoded pixels that the game has not taken, in bytes: beyond it the oldest of those decoded
   // ahead are dropped, and decoded again if they are asked for.
-  const kMostKept = 32 << 20;
+  const kMostKept = 16 << 20;
+  // How long, in ms, the pixels of a picture decoded ahead wait for the game, which takes them
+  // on a frame that has nothing else to do. Those of a screen that it left before are dropped.
+  const kKeptFor = 10000;
   // A frame that waits for several pictures is drawn again once they are all in, rather than as
   // each comes, which would draw it over and over; but it waits no longer than this, in ms, for
   // those that are slow.
@@ -107,6 +110,7 @@
         picture.pixels = new Uint8Array(result.pixels);
         kept += picture.pixels.byteLength;
         if (picture.isShown) came();
+        else setTimeout(drop, kKeptFor, result.name, picture);
         dropOldest();
       } else {
         refuse(result.name);
@@ -129,10 +133,14 @@
   function dropOldest() {
     for (const [name, picture] of pictures) {
       if (kept <= kMostKept) return;
-      if (!picture.pixels || picture.isShown) continue;
-      kept -= picture.pixels.byteLength;
-      pictures.delete(name);
+      if (!picture.isShown) drop(name, picture);
     }
+  }
+
+  function drop(name, picture) {
+    if (pictures.get(name) !== picture || !picture.pixels) return;
+    kept -= picture.pixels.byteLength;
+    pictures.delete(name);
   }
 
   // The picture as the game asks for it; one not asked for before starts decoding.
