@@ -184,9 +184,12 @@
     // and keeps them no longer.
     take: function (name) {
       const picture = pictures.get(name);
+      const pixels = picture.pixels;
       pictures.delete(name);
-      kept -= picture.pixels.byteLength;
-      return picture.pixels;
+      kept -= pixels.byteLength;
+      // A timer that would drop them holds the picture until then.
+      picture.pixels = null;
+      return pixels;
     },
     firstScreenIsUp: function () {
       isFirstScreenUp = true;
