@@ -30,7 +30,11 @@ if(EMSCRIPTEN)
                         SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static
                         Freetype::Freetype)
 else()
+  # SDL_mixer is loaded once the sound starts (src/platform/sdl/mixer_library.hpp), so only its
+  # headers are asked for here.
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.26 SDL2_image SDL2_mixer SDL2_ttf)
+  pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.26 SDL2_image SDL2_ttf)
+  pkg_check_modules(SDL_MIXER REQUIRED SDL2_mixer)
   target_link_libraries(sdl_libraries INTERFACE PkgConfig::SDL)
+  target_include_directories(sdl_libraries SYSTEM INTERFACE ${SDL_MIXER_INCLUDE_DIRS})
 endif()

@@ -20,6 +20,7 @@ Application::Application(const Options& options, Launcher& launcher, engine::Log
 
 void Application::finishStart() {
     openGl_.reset();
+    machine_.audio().start();
     machine_.showIcon(window_);
     const engine::Frame frame = game_.stage().frame();
     firstPictures_.remember(machine_.renderer().picturesShown(frame));

@@ -21,8 +21,8 @@ public:
     MainLoop& loop() { return loop_; }
     platform::Renderer& renderer() { return machine_.renderer(); }
     game::Game& game() { return game_; }
-    /// What the first picture need not wait for: the window's icon, and what it showed, for the
-    /// next start. Once it is up, when the driver's first use is let go of too.
+    /// What the first picture need not wait for: the sound, the window's icon, and what it showed,
+    /// for the next start. Once it is up, when the driver's first use is let go of too.
     void finishStart();
 
 private:

@@ -24,22 +24,36 @@ Uint32 audioWithQuietAlsa() {
 
 }  // namespace
 
-MixerAudio::MixerAudio(engine::Files& files, engine::Log& log)
-    : files_(files), log_(log), subsystem_(audioWithQuietAlsa()) {
-    resume();
-}
+MixerAudio::MixerAudio(engine::Files& files, engine::Log& log) : files_(files), log_(log) {}
 
 MixerAudio::~MixerAudio() {
     worker_.post([this] {
         close();
-        Mix_Quit();
+        sounds_.clear();
+        if (mixer_) mixer_->quit();
     });
+}
+
+void MixerAudio::start() {
+    if (std::exchange(isStarted_, true)) return;
+    worker_.post([this] {
+        subsystem_.emplace(audioWithQuietAlsa());
+        mixer_ = MixerLibrary::load();
+        if (!mixer_) log_.trace("SDL_mixer cannot be loaded, so the game is silent");
+        open();
+    });
+    for (auto& task : std::exchange(held_, {})) worker_.post(std::move(task));
+}
+
+void MixerAudio::request(std::function<void()> task) {
+    if (isStarted_) return worker_.post(std::move(task));
+    held_.push_back(std::move(task));
 }
 
 void MixerAudio::load(std::string_view file) {
     // A sound still on its way comes with the files fetched after the first screen: asking for it
     // now would hold that screen up.
-    worker_.post([this, file = std::string(file)] {
+    request([this, file = std::string(file)] {
         if (!files_.isArriving(engine::Folder::resources, file)) sound(file);
     });
 }
@@ -47,9 +61,9 @@ void MixerAudio::load(std::string_view file) {
 void MixerAudio::play(int channel, std::string_view file, bool loop) {
     channels_.at(channel).isStopped = false;
     ++channels_[channel].waiting;
-    worker_.post([this, channel, loop, file = std::string(file)] {
+    request([this, channel, loop, file = std::string(file)] {
         Mix_Chunk* chunk = sound(file);
-        if (chunk && isOpen_) Mix_PlayChannel(channel, chunk, loop ? kForever : 0);
+        if (chunk && isOpen_) mixer_->playChannelTimed(channel, chunk, loop ? kForever : 0, -1);
         channels_[channel].loop = loop ? chunk : nullptr;
         --channels_[channel].waiting;
     });
@@ -58,44 +72,47 @@ void MixerAudio::play(int channel, std::string_view file, bool loop) {
 bool MixerAudio::isPlaying(int channel) {
     if (channels_.at(channel).isStopped) return false;
     const std::scoped_lock lock(openMutex_);
-    return channels_[channel].waiting > 0 || (isOpen_ && Mix_Playing(channel) != 0);
+    return channels_[channel].waiting > 0 || (isOpen_ && mixer_->playing(channel) != 0);
 }
 
 void MixerAudio::stop(int channel) {
     channels_.at(channel).isStopped = true;
-    worker_.post([this, channel] {
+    request([this, channel] {
         channels_[channel].loop = nullptr;
-        if (isOpen_) Mix_HaltChannel(channel);
+        if (isOpen_) mixer_->haltChannel(channel);
     });
 }
 
 void MixerAudio::setVolume(int channel, double volume) {
     const int level = static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
-    worker_.post([this, channel, level] {
+    request([this, channel, level] {
         channels_.at(channel).volume = level;
-        if (isOpen_) Mix_Volume(channel, level);
+        if (isOpen_) mixer_->volume(channel, level);
     });
 }
 
 void MixerAudio::suspend() {
-    worker_.post([this] { close(); });
+    request([this] { close(); });
 }
 
 void MixerAudio::resume() {
-    worker_.post([this] { open(); });
+    request([this] { open(); });
 }
 
 void MixerAudio::open() {
     if (isOpen_) return;
     // The format never varies, so decoded sounds outlast a change of device.
-    if (!subsystem_.isRunning() ||
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
+    if (!mixer_) return;
+    if (!subsystem_->isRunning() ||
+        mixer_->openAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) != 0) {
         return log_.trace("There is no audio device, so the game is silent");
     }
-    const int count = Mix_AllocateChannels(static_cast<int>(channels_.size()));
+    const int count = mixer_->allocateChannels(static_cast<int>(channels_.size()));
     for (int channel = 0; channel < count; ++channel) {
-        Mix_Volume(channel, channels_[channel].volume);
-        if (channels_[channel].loop) Mix_PlayChannel(channel, channels_[channel].loop, kForever);
+        mixer_->volume(channel, channels_[channel].volume);
+        if (Mix_Chunk* loop = channels_[channel].loop) {
+            mixer_->playChannelTimed(channel, loop, kForever, -1);
+        }
     }
     const std::scoped_lock lock(openMutex_);
     isOpen_ = true;
@@ -105,7 +122,7 @@ void MixerAudio::close() {
     std::unique_lock lock(openMutex_);
     if (!std::exchange(isOpen_, false)) return;
     lock.unlock();
-    Mix_CloseAudio();
+    mixer_->closeAudio();
 }
 
 Mix_Chunk* MixerAudio::sound(const std::string& file) {
@@ -117,8 +134,9 @@ Mix_Chunk* MixerAudio::sound(const std::string& file) {
 
     auto& chunk = sounds_[file];
     if (bytes) {
-        chunk.reset(
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+        chunk = {mixer_->loadWavRw(
+                     SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1),
+                 FreeChunk{mixer_->freeChunk}};
     }
     if (!chunk) log_.error("Cannot load the sound " + file);
     return chunk.get();

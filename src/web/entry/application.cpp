@@ -12,6 +12,8 @@ Application::Application(engine::Log& log)
       window_(platform::Window::inPage()),
       machine_(window_, log, std::random_device()()),
       game_(machine_.device(), settings_),
-      loop_(window_, machine_.renderer(), machine_.audio(), game_.stage()) {}
+      loop_(window_, machine_.renderer(), machine_.audio(), game_.stage()) {
+    machine_.audio().start();
+}
 
 }  // namespace web

@@ -44,11 +44,13 @@ protected:
     ArrivingFiles files{player::builtResources(), "", log};
 };
 
-TEST_F(MixerAudioTest, ALoopOutlastsASuspensionAndStopsAtOnce) {
+// Asked for before the start, the loop is played once the device is open, and so comes back too.
+TEST_F(MixerAudioTest, ALoopAskedForBeforeTheStartOutlastsASuspensionAndStopsAtOnce) {
     useDriver("dummy");
     MixerAudio audio(files, log);
     audio.play(10, kShower, true);
     EXPECT_TRUE(audio.isPlaying(10));
+    audio.start();
 
     audio.suspend();
     EXPECT_TRUE(soon([&] { return !audio.isPlaying(10); }));
@@ -62,6 +64,7 @@ TEST_F(MixerAudioTest, IsSilentWithoutADeviceAndStillNamesAMissingSoundOnce) {
     useDriver("none");
     {
         MixerAudio audio(files, log);
+        audio.start();
         audio.load("gone.wav");
         audio.play(1, "gone.wav", false);
         audio.play(2, kShower, true);
@@ -74,6 +77,7 @@ TEST_F(MixerAudioTest, ASoundOnItsWayIsAskedForOnlyWhenPlayedAndPlaysOnceItIsThe
     useDriver("dummy");
     files.arriving.insert(kShower);
     MixerAudio audio(files, log);
+    audio.start();
     audio.load(kShower);
     audio.play(10, kShower, true);
     EXPECT_TRUE(soon([&] { return !audio.isPlaying(10); }));
