@@ -57,14 +57,31 @@ std::string doubleSizeName(std::string_view file) {
     return fmt::format("{}@2x{}", file.substr(0, dot), file.substr(dot));
 }
 
-Pixels partOf(const Pixels& pixels, const engine::Box& source, int density) {
-    const auto at = [&](double length) { return static_cast<int>(std::lround(length * density)); };
-    const SDL_Rect bounds = pixels.bounds();
-    SDL_Rect area{at(source.xMin), at(source.yMin), at(source.width()), at(source.height())};
-    return SDL_IntersectRect(&area, &bounds, &area) ? pixels.cut(area) : Pixels();
+DecodingFiles::Want wantFor(const std::optional<engine::Box>& source, engine::Size shownSize,
+                            int density) {
+    DecodingFiles::Want want{.size = levelFor(shownSize)};
+    if (source) {
+        const auto at = [&](double length) {
+            return static_cast<int>(std::lround(length * density));
+        };
+        want.area = {at(source->xMin), at(source->yMin), at(source->width()), at(source->height())};
+    }
+    return want;
 }
 
 }  // namespace
+
+Pixels madeAsWanted(Pixels pixels, const DecodingFiles::Want& want) {
+    if (want.area) {
+        SDL_Rect part = pixels.bounds();
+        if (!SDL_IntersectRect(&*want.area, &part, &part)) return {};
+        pixels = pixels.cut(part);
+    }
+    const PixelSize size{std::min(want.size.width, pixels.size().width),
+                         std::min(want.size.height, pixels.size().height)};
+    if (size == pixels.size()) return pixels;
+    return pixels.resized(size);
+}
 
 struct PictureLoader::Job {
     enum class State { waiting, running, done };
@@ -92,14 +109,11 @@ struct PictureLoader::Job {
 
     void decode() {
         if (isArriving) return;
-        Pixels pixels = decoded ? std::move(*decoded) : decodePicture(bytes);
+        const auto want = wantFor(source, shownSize, density);
+        Pixels pixels = decoded ? std::move(*decoded) : madeAsWanted(decodePicture(bytes), want);
         decoded.reset();
         bytes = {};
-        if (source) pixels = partOf(pixels, *source, density);
-        if (pixels.isEmpty()) return;
-        const PixelSize level = levelFor(shownSize);
-        result = Cutout::of(pixels.resized({std::min(level.width, pixels.size().width),
-                                            std::min(level.height, pixels.size().height)}));
+        if (!pixels.isEmpty()) result = Cutout::of(std::move(pixels));
     }
 };
 
@@ -362,13 +376,13 @@ void PictureLoader::fill(engine::Files& files, Job& job, bool isSharp, DecodingF
     const auto resources = engine::Folder::resources;
     if (takesFiner(files, job, isSharp)) {
         const std::string finer = doubleSizeName(job.file);
-        if (take(files, decoding, finer, job, isShown)) {
+        if (take(files, decoding, finer, 2, job, isShown)) {
             job.density = 2;
             return;
         }
         if ((job.isArriving = files.isArriving(resources, finer))) return;
     }
-    if (!take(files, decoding, job.file, job, isShown)) {
+    if (!take(files, decoding, job.file, 1, job, isShown)) {
         job.isArriving = files.isArriving(resources, job.file);
     }
 }
@@ -384,9 +398,10 @@ bool PictureLoader::takesFiner(engine::Files& files, const Job& job, bool isShar
 }
 
 bool PictureLoader::take(engine::Files& files, DecodingFiles* decoding, const std::string& name,
-                         Job& job, bool isShown) {
+                         int density, Job& job, bool isShown) {
     if (decoding) {
-        auto [state, pixels] = decoding->takeDecoded(name, isShown);
+        auto [state, pixels] =
+            decoding->takeDecoded(name, isShown, wantFor(job.source, job.shownSize, density));
         if (state == DecodingFiles::State::ready) {
             job.length = pixels.all().size_bytes();
             job.decoded = std::move(pixels);
@@ -409,7 +424,8 @@ bool PictureLoader::decodeAhead(Job& job) {
             takesFiner(files_, job, isSharp_) && files_.exists(engine::Folder::resources, finer);
         job.aheadFile = isFiner ? finer : job.file;
     }
-    return decoding_->decodeAhead(job.aheadFile);
+    const int density = job.aheadFile == job.file ? 1 : 2;
+    return decoding_->decodeAhead(job.aheadFile, wantFor(job.source, job.shownSize, density));
 }
 
 bool PictureLoader::wantsFiner(const std::vector<PictureRequest>& requests) {

@@ -84,9 +84,9 @@ private:
     /// Whether the job is for the file's double-size copy.
     static bool takesFiner(engine::Files& files, const Job& job, bool isSharp);
     /// Puts the file's pixels or its bytes into the job, or marks it as still being decoded.
-    /// False when the file cannot be read.
+    /// False when the file cannot be read. `density` is the file's pixels to the picture's.
     static bool take(engine::Files& files, DecodingFiles* decoding, const std::string& name,
-                     Job& job, bool isShown);
+                     int density, Job& job, bool isShown);
     /// Has the device start decoding the job's file, and says whether it is being decoded.
     bool decodeAhead(Job& job);
     /// Decodes upcoming pictures within the budget, and sets aside those that the device is

@@ -1,7 +1,9 @@
 // Decodes one PNG picture at a time for pictures.js with the browser's decoder, and hands back its
 // pixels as the game keeps them: blue, green, red and alpha, the colours premultiplied by the
 // alpha with the game's rounding. The file's own colours are kept, with no colour profile or
-// gamma applied, as the game's decoder keeps them.
+// gamma applied, as the game's decoder keeps them. The part that the game shows is cut out and
+// shrunk to the size that it wants with the game's own filter, so that the game has nothing left
+// to do to them but make a texture.
 'use strict';
 
 // A PNG's last chunk, empty, with its checksum. A browser draws what it has of a file cut short,
@@ -43,7 +45,93 @@ function premultiplied(pixels) {
 // This browser's workers draw on no canvas: the game decodes every picture itself.
 class Unable extends Error {}
 
-async function decode(bytes) {
+// The game's filter (platform/render/pixels.cpp), step for step, as it runs in the browser: its
+// weights are floats, summed and divided as floats, and each pixel is added up as floats from a
+// half, then cut to an integer no larger than its alpha. Math.fround rounds as a float does; a sum
+// of two floats or a product of a float and a byte, made in a double and then rounded to a float,
+// comes out as the float's own.
+const fround = Math.fround;
+
+function catmullRom(distance) {
+  const x = Math.abs(distance);
+  if (x < 1) return (1.5 * x - 2.5) * x * x + 1;
+  return x < 2 ? ((2.5 - 0.5 * x) * x - 4) * x + 2 : 0;
+}
+
+// The source pixels from `first` on that make one pixel of the result. Those of no weight at the
+// filter's ends are left out, as the game leaves them out.
+function tapsFor(index, from, to) {
+  const step = from / to;
+  const spread = Math.max(step, 1);
+  const centre = (index + 0.5) * step - 0.5;
+  const first = Math.max(0, Math.ceil(centre - 2 * spread));
+  const last = Math.min(from - 1, Math.trunc(centre + 2 * spread));
+  const weights = [];
+  let sum = 0;
+  for (let i = first; i <= last; i++) {
+    weights.push(fround(catmullRom((i - centre) / spread)));
+    sum = fround(sum + weights[weights.length - 1]);
+  }
+  let end = weights.length;
+  let start = 0;
+  for (let i = 0; i < weights.length; i++) weights[i] = fround(weights[i] / sum);
+  while (end > 0 && weights[end - 1] === 0) end--;
+  while (start < end && weights[start] === 0) start++;
+  return {first: first + start, weights: Float32Array.from(weights.slice(start, end))};
+}
+
+// Each row of the result from the source's rows, then each of its pixels from that row's.
+function resized(pixels, width, height, toWidth, toHeight) {
+  const across = [];
+  for (let x = 0; x < toWidth; x++) across.push(tapsFor(x, width, toWidth));
+  const result = new Uint8Array(toWidth * toHeight * 4);
+  const line = new Float32Array(width * 4);
+  let at = 0;
+  for (let y = 0; y < toHeight; y++) {
+    line.fill(0);
+    const down = tapsFor(y, height, toHeight);
+    for (let tap = 0; tap < down.weights.length; tap++) {
+      const weight = down.weights[tap];
+      const row = (down.first + tap) * line.length;
+      for (let i = 0; i < line.length; i++) line[i] += fround(weight * pixels[row + i]);
+    }
+    for (const taps of across) {
+      let blue = 0.5;
+      let green = 0.5;
+      let red = 0.5;
+      let alpha = 0.5;
+      let from = taps.first * 4;
+      for (const weight of taps.weights) {
+        blue = fround(blue + fround(line[from] * weight));
+        green = fround(green + fround(line[from + 1] * weight));
+        red = fround(red + fround(line[from + 2] * weight));
+        alpha = fround(alpha + fround(line[from + 3] * weight));
+        from += 4;
+      }
+      // The filter overshoots at edges, and no colour may exceed its alpha.
+      const opacity = Math.min(Math.max(Math.trunc(alpha), 0), 255);
+      result[at++] = Math.min(Math.max(Math.trunc(blue), 0), opacity);
+      result[at++] = Math.min(Math.max(Math.trunc(green), 0), opacity);
+      result[at++] = Math.min(Math.max(Math.trunc(red), 0), opacity);
+      result[at++] = opacity;
+    }
+  }
+  return result;
+}
+
+// The part of a picture that `want` asks for, cut to the picture as the game cuts it, or null
+// where none of it is in the picture. A want is the part's left, top, width and height, the width
+// negative for the whole picture, then the largest width and height.
+function partOf(width, height, want) {
+  if (want[2] < 0) return {x: 0, y: 0, width: width, height: height};
+  const x = Math.max(want[0], 0);
+  const y = Math.max(want[1], 0);
+  const part = {x: x, y: y, width: Math.min(want[0] + want[2], width) - x,
+                height: Math.min(want[1] + want[3], height) - y};
+  return part.width > 0 && part.height > 0 ? part : null;
+}
+
+async function decode(bytes, want) {
   if (typeof OffscreenCanvas !== 'function') throw new Unable('no canvas in a worker');
   if (!isWhole(new Uint8Array(bytes))) throw new Error('the file is cut short');
   const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
@@ -62,19 +150,29 @@ async function decode(bytes) {
   context.globalCompositeOperation = 'copy';
   context.drawImage(bitmap, 0, 0);
   bitmap.close();
-  const pixels = premultiplied(context.getImageData(0, 0, width, height).data);
+  const part = partOf(width, height, want);
+  const pixels = part &&
+      premultiplied(context.getImageData(part.x, part.y, part.width, part.height).data);
   // The canvas keeps no picture between files.
   canvas.width = canvas.height = 1;
-  return {width: width, height: height, pixels: pixels.buffer};
+  // Nothing of it is shown: the game finds it so too.
+  if (!part) return {width: 0, height: 0, pixels: new ArrayBuffer(0)};
+  const toWidth = Math.min(want[4], part.width);
+  const toHeight = Math.min(want[5], part.height);
+  if (toWidth === part.width && toHeight === part.height) {
+    return {width: toWidth, height: toHeight, pixels: pixels.buffer};
+  }
+  return {width: toWidth, height: toHeight,
+          pixels: resized(pixels, part.width, part.height, toWidth, toHeight).buffer};
 }
 
 self.onmessage = function (event) {
-  const name = event.data.name;
-  decode(event.data.bytes).then(function (picture) {
-    picture.name = name;
+  const key = event.data.key;
+  decode(event.data.bytes, event.data.want).then(function (picture) {
+    picture.key = key;
     self.postMessage(picture, [picture.pixels]);
   }, function (error) {
-    self.postMessage({name: name, error: String(error && error.message),
+    self.postMessage({key: key, error: String(error && error.message),
                       isUnable: error instanceof Unable});
   });
 };

@@ -1,7 +1,8 @@
 // Decodes the game's PNG pictures with the browser's own decoder, in workers (picture_worker.js),
 // so that a frame does not spend its time on them. The game asks for a picture once its file is
-// in the file system; the pixels come back premultiplied, as the game's own decoder gives them,
-// and are kept by name until the game takes them. Where the browser lacks what the workers need,
+// in the file system, with the part of it that it shows and the size that it wants; the pixels
+// come back premultiplied, cut and resized as the game would do it, and are kept by name and want
+// until the game takes them. Where the browser lacks what the workers need,
 // or a picture cannot be decoded there, the game decodes it itself, and reports one that is
 // damaged as it always has.
 'use strict';
@@ -27,9 +28,9 @@
 
   let canDecode = typeof Worker === 'function' && typeof OffscreenCanvas === 'function' &&
                   typeof createImageBitmap === 'function';
-  // By name: whether a frame waits for it, and its pixels once decoded.
+  // By name and want (keyOf): whether a frame waits for it, and its pixels once decoded.
   const pictures = new Map();
-  // The names waiting for a worker, in the order asked.
+  // The keys waiting for a worker, in the order asked.
   const waiting = [];
   const idle = [];
   let kept = 0;
@@ -68,30 +69,31 @@
 
   // Those that a frame waits for go before those decoded ahead.
   function next() {
-    const shown = waiting.findIndex(function (name) {
-      return pictures.get(name).isShown;
+    const shown = waiting.findIndex(function (key) {
+      return pictures.get(key).isShown;
     });
     return waiting.splice(Math.max(shown, 0), 1)[0];
   }
 
   function send() {
     while (idle.length > 0 && waiting.length > 0) {
-      const name = next();
+      const key = next();
+      const picture = pictures.get(key);
       let bytes;
       try {
-        bytes = Module.FS.readFile(folder + name);
+        bytes = Module.FS.readFile(folder + picture.name);
       } catch (error) {
         // The game finds it missing.
-        refuse(name);
+        refuse(key);
         continue;
       }
-      idle.pop().postMessage({name: name, bytes: bytes.buffer}, [bytes.buffer]);
+      idle.pop().postMessage({key: key, bytes: bytes.buffer, want: picture.want}, [bytes.buffer]);
     }
   }
 
   // The game decodes it, and reports it if it cannot.
-  function refuse(name) {
-    const picture = pictures.get(name);
+  function refuse(key) {
+    const picture = pictures.get(key);
     picture.isRefused = true;
     if (picture.isShown) came();
   }
@@ -102,7 +104,7 @@
       console.warn('Quillop decodes its pictures itself:', result.error);
       return giveUp();
     }
-    const picture = pictures.get(result.name);
+    const picture = pictures.get(result.key);
     if (picture) {
       if (result.pixels) {
         picture.width = result.width;
@@ -110,10 +112,10 @@
         picture.pixels = new Uint8Array(result.pixels);
         kept += picture.pixels.byteLength;
         if (picture.isShown) came();
-        else setTimeout(drop, kKeptFor, result.name, picture);
+        else setTimeout(drop, kKeptFor, result.key, picture);
         dropOldest();
       } else {
-        refuse(result.name);
+        refuse(result.key);
       }
     }
     send();
@@ -131,26 +133,34 @@
   }
 
   function dropOldest() {
-    for (const [name, picture] of pictures) {
+    for (const [key, picture] of pictures) {
       if (kept <= kMostKept) return;
-      if (!picture.isShown) drop(name, picture);
+      if (!picture.isShown) drop(key, picture);
     }
   }
 
-  function drop(name, picture) {
-    if (pictures.get(name) !== picture || !picture.pixels) return;
+  function drop(key, picture) {
+    if (pictures.get(key) !== picture || !picture.pixels) return;
     kept -= picture.pixels.byteLength;
-    pictures.delete(name);
+    pictures.delete(key);
+  }
+
+  // A want is the part's left, top, width and height, the width negative for the whole picture,
+  // then the largest width and height (web/services/page_files.cpp).
+  function keyOf(name, want) {
+    return name + ' ' + Array.from(want).join(' ');
   }
 
   // The picture as the game asks for it; one not asked for before starts decoding.
-  function asked(name) {
+  function asked(name, want) {
     if (!canDecode || !name.endsWith('.png') || Module.page.resources.isAway(name)) return null;
-    let picture = pictures.get(name);
+    const key = keyOf(name, want);
+    let picture = pictures.get(key);
     if (!picture) {
-      picture = {isShown: false, isRefused: false, pixels: null};
-      pictures.set(name, picture);
-      waiting.push(name);
+      picture = {name: name, want: Array.from(want), isShown: false, isRefused: false,
+                 pixels: null};
+      pictures.set(key, picture);
+      waiting.push(key);
       send();
     }
     return picture;
@@ -162,30 +172,31 @@
   Module.page.pictures = {
     // Where the game stands with the picture: decoding a picture that a frame shows draws the
     // frame again once it is done.
-    state: function (name, isShown) {
-      if (isShown && !isFirstScreenUp && !pictures.has(name)) return kUndecoded;
-      const picture = asked(name);
+    state: function (name, want, isShown) {
+      if (isShown && !isFirstScreenUp && !pictures.has(keyOf(name, want))) return kUndecoded;
+      const picture = asked(name, want);
       if (!picture || picture.isRefused) return kUndecoded;
       if (picture.pixels) return kReady;
       if (isShown) picture.isShown = true;
       return kDecoding;
     },
     // True while the picture is being decoded for a later frame.
-    decodeAhead: function (name) {
-      const picture = asked(name);
+    decodeAhead: function (name, want) {
+      const picture = asked(name, want);
       return Boolean(picture && !picture.isRefused && !picture.pixels);
     },
     // Of a picture whose state is ready.
-    size: function (name) {
-      const picture = pictures.get(name);
+    size: function (name, want) {
+      const picture = pictures.get(keyOf(name, want));
       return [picture.width, picture.height];
     },
     // Hands the pixels of a picture whose state is ready to the game, blue, green, red and alpha,
     // and keeps them no longer.
-    take: function (name) {
-      const picture = pictures.get(name);
+    take: function (name, want) {
+      const key = keyOf(name, want);
+      const picture = pictures.get(key);
       const pixels = picture.pixels;
-      pictures.delete(name);
+      pictures.delete(key);
       kept -= pixels.byteLength;
       // A timer that would drop them holds the picture until then.
       picture.pixels = null;

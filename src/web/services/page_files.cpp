@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <array>
+
 #include "web/services/places.hpp"
 
 namespace web {
@@ -26,15 +28,31 @@ EM_JS(bool, takeArrival, (), {
     return Module.page.pictures.takeDecoded() || hasArrived;
 });
 
-// page/pictures.js decodes the pictures in its workers and keeps their pixels until taken.
-EM_JS(int, decodedState, (const char* name, bool isShown),
-      { return Module.page.pictures.state(UTF8ToString(name), isShown); });
-EM_JS(bool, decodeInPage, (const char* name),
-      { return Module.page.pictures.decodeAhead(UTF8ToString(name)); });
-EM_JS(void, decodedSize, (const char* name, int* size),
-      { HEAP32.set(Module.page.pictures.size(UTF8ToString(name)), size >> 2); });
-EM_JS(void, takePixels, (const char* name, void* at),
-      { HEAPU8.set(Module.page.pictures.take(UTF8ToString(name)), at); });
+// page/pictures.js decodes the pictures in its workers, makes them as wanted there, and keeps
+// their pixels until taken. A want goes as its six numbers (`wanted`).
+EM_JS(int, decodedState, (const char* name, const int* want, bool isShown), {
+    const wanted = HEAP32.subarray(want >> 2, (want >> 2) + 6);
+    return Module.page.pictures.state(UTF8ToString(name), wanted, isShown);
+});
+EM_JS(bool, decodeInPage, (const char* name, const int* want), {
+    const wanted = HEAP32.subarray(want >> 2, (want >> 2) + 6);
+    return Module.page.pictures.decodeAhead(UTF8ToString(name), wanted);
+});
+EM_JS(void, decodedSize, (const char* name, const int* want, int* size), {
+    const wanted = HEAP32.subarray(want >> 2, (want >> 2) + 6);
+    HEAP32.set(Module.page.pictures.size(UTF8ToString(name), wanted), size >> 2);
+});
+EM_JS(void, takePixels, (const char* name, const int* want, void* at), {
+    const wanted = HEAP32.subarray(want >> 2, (want >> 2) + 6);
+    HEAPU8.set(Module.page.pictures.take(UTF8ToString(name), wanted), at);
+});
+
+/// The area's corner and size, with a negative width for all of the picture, then the largest
+/// size.
+std::array<int, 6> wanted(const platform::DecodingFiles::Want& want) {
+    const SDL_Rect area = want.area.value_or(SDL_Rect{0, 0, -1, -1});
+    return {area.x, area.y, area.w, area.h, want.size.width, want.size.height};
+}
 
 bool isResource(engine::Folder folder) {
     return folder == engine::Folder::resources;
@@ -76,21 +94,23 @@ bool PageFiles::write(std::string_view name, std::string_view bytes) {
     return storeDocument(std::string(name).c_str());
 }
 
-platform::DecodingFiles::Decoded PageFiles::takeDecoded(std::string_view name, bool isShown) {
+platform::DecodingFiles::Decoded PageFiles::takeDecoded(std::string_view name, bool isShown,
+                                                        const Want& want) {
     // As a read does, which tells the page what the game wants, and fetches a file that is away.
     const std::string file(name);
     if (wantFile(file.c_str())) return {};
-    const auto state = static_cast<State>(decodedState(file.c_str(), isShown));
+    const auto numbers = wanted(want);
+    const auto state = static_cast<State>(decodedState(file.c_str(), numbers.data(), isShown));
     if (state != State::ready) return {.state = state};
     int size[2] = {};
-    decodedSize(file.c_str(), size);
+    decodedSize(file.c_str(), numbers.data(), size);
     platform::Pixels pixels({size[0], size[1]});
-    takePixels(file.c_str(), pixels.all().data());
+    takePixels(file.c_str(), numbers.data(), pixels.all().data());
     return {.state = state, .pixels = std::move(pixels)};
 }
 
-bool PageFiles::decodeAhead(std::string_view name) {
-    return decodeInPage(std::string(name).c_str());
+bool PageFiles::decodeAhead(std::string_view name, const Want& want) {
+    return decodeInPage(std::string(name).c_str(), wanted(want).data());
 }
 
 bool isAwaitingPictures() {

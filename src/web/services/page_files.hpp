@@ -29,8 +29,8 @@ public:
     void sync() override {}
 
     /// Where the browser cannot decode a picture, or its decoding failed, the game decodes it.
-    Decoded takeDecoded(std::string_view name, bool isShown) override;
-    bool decodeAhead(std::string_view name) override;
+    Decoded takeDecoded(std::string_view name, bool isShown, const Want& want) override;
+    bool decodeAhead(std::string_view name, const Want& want) override;
 
 private:
     platform::DiskFiles disk_;

@@ -53,24 +53,27 @@ struct TestFiles : platform::DiskFiles {
 };
 
 /// The same, on a device that decodes the pictures itself: those in `decoded` are done, those in
-/// `decoding` still going, and any other is left to the game.
+/// `decoding` still going, and any other is left to the game. It notes how each is wanted.
 struct DecodingTestFiles : TestFiles, DecodingFiles {
     using TestFiles::TestFiles;
 
-    Decoded takeDecoded(std::string_view name, bool) override {
+    Decoded takeDecoded(std::string_view name, bool, const Want& want) override {
+        wants.insert_or_assign(std::string(name), want);
         if (decoding.contains(std::string(name))) return {.state = State::decoding};
         auto done = decoded.extract(std::string(name));
         if (done.empty()) return {};
         return {.state = State::ready, .pixels = std::move(done.mapped())};
     }
-    bool decodeAhead(std::string_view name) override {
+    bool decodeAhead(std::string_view name, const Want& want) override {
         askedAhead.insert(std::string(name));
+        wants.insert_or_assign(std::string(name), want);
         return decoding.contains(std::string(name));
     }
 
     std::set<std::string> decoding;
     std::map<std::string, Pixels> decoded;
     std::set<std::string> askedAhead;
+    std::map<std::string, Want> wants;
 };
 
 Pixels filled(int side, Pixel colour) {
@@ -442,6 +445,46 @@ TEST_F(RendererTest, TakesThePixelsThatTheDeviceDecodesAndDecodesWhatItLeaves) {
     centre("damaged.png");
     EXPECT_EQ(device.reads, (std::map<std::string, int>{{"damaged.png", 1}, {"left.png", 1}}));
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("damaged.png")));
+}
+
+// The device is asked for the part of the file that is shown, in the pixels of the copy that it
+// decodes, and for the size of the level at which it is shown; the frame takes what it makes as
+// it is, neither cut nor resized again.
+TEST_F(RendererTest, AsksTheDeviceForThePartAndSizeThatItShows) {
+    addPicture("sheet.png", 64, [](int, int) { return kRed; });
+    addPicture("sheet@2x.png", 128, [](int, int) { return kRed; });
+    struct Case {
+        std::optional<Box> source;
+        Size shown;
+        std::string file;
+        std::optional<SDL_Rect> area;
+        PixelSize size;
+    };
+    const std::vector<Case> cases{
+        {{}, {64, 64}, "sheet.png", {}, {64, 64}},
+        {{}, {30, 45}, "sheet.png", {}, {32, 51}},
+        {Box{8.4, 0, 40.4, 16}, {30, 15}, "sheet.png", SDL_Rect{8, 0, 32, 16}, {32, 16}},
+        {Box{8.4, 0, 40.4, 16}, {60, 30}, "sheet@2x.png", SDL_Rect{17, 0, 64, 32}, {64, 32}},
+    };
+    for (const Case& test : cases) {
+        DecodingTestFiles device{player::builtResources(), "", log};
+        device.pictures = files.pictures;
+        device.decoded[test.file] = filled(7, kBlue);
+        SpriteCache cache(window.renderer());
+        PictureLoader loader(cache, device, log);
+        const auto sprite = loader.load({"sheet.png", test.source, test.shown});
+
+        ASSERT_TRUE(device.wants.contains(test.file)) << test.file;
+        const DecodingFiles::Want& want = device.wants.at(test.file);
+        EXPECT_EQ(want.size, test.size) << test.file;
+        const auto areaOf = [](const std::optional<SDL_Rect>& area) {
+            return area ? std::vector{area->x, area->y, area->w, area->h} : std::vector<int>{};
+        };
+        EXPECT_EQ(areaOf(want.area), areaOf(test.area)) << test.file;
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->wholeSize, (PixelSize{7, 7}));
+        EXPECT_THAT(device.reads, testing::IsEmpty());
+    }
 }
 
 // Without threads, upcoming pictures go to the device to decode as soon as they are known, and

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "bench/web/page/scene_walk.hpp"
+#include "platform/render/decoding_files.hpp"
 #include "platform/render/picture_file.hpp"
 #include "web/entry/application.hpp"
 #include "web/entry/probes.hpp"
@@ -41,10 +42,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE double takeSlowestFrame() {
 }
 
 // The game's own decoding of a picture in the file system, for the tests that hold the page's to
-// it: its pixels as the game keeps them, or null when it cannot be decoded.
-extern "C" EMSCRIPTEN_KEEPALIVE const platform::Pixel* decodeAsTheGame(const char* path) {
+// it: its pixels as the game keeps them once made as wanted (page/pictures.js), or null when it
+// cannot be decoded or nothing of it is wanted. decodedWidth and decodedHeight give their size.
+// A negative width stands for the whole picture.
+extern "C" EMSCRIPTEN_KEEPALIVE const platform::Pixel* decodeAsTheGame(const char* path, int x,
+                                                                       int y, int width, int height,
+                                                                       int mostWidth,
+                                                                       int mostHeight) {
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    web::decoded = platform::decodePicture(bytes);
+    platform::DecodingFiles::Want want{.size = {mostWidth, mostHeight}};
+    if (width >= 0) want.area = SDL_Rect{x, y, width, height};
+    web::decoded = platform::madeAsWanted(platform::decodePicture(bytes), want);
     return web::decoded.isEmpty() ? nullptr : web::decoded.all().data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int decodedWidth() {
+    return web::decoded.size().width;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int decodedHeight() {
+    return web::decoded.size().height;
 }
