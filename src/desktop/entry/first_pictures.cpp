@@ -1,6 +1,7 @@
 #include "desktop/entry/first_pictures.hpp"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -67,7 +68,12 @@ FirstPictures::FirstPictures(const std::filesystem::path& resources,
     IMG_Init(IMG_INIT_PNG);  // The first decoder would do it, but not safely beside others.
     const auto cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
     for (unsigned i = 0; i < std::min<std::size_t>(cores, pictures_.size()); ++i) {
-        workers_.emplace_back([this] { decodeSome(); });
+        workers_.emplace_back([this] {
+            decodeSome();
+            // Not one of SDL's threads: what SDL keeps for each thread, such as its last error, is
+            // freed here, as SDL frees it for its own.
+            SDL_TLSCleanup();
+        });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/mixer_audio.hpp"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -31,6 +33,9 @@ MixerAudio::~MixerAudio() {
         close();
         sounds_.clear();
         if (mixer_) mixer_->quit();
+        // The sound was opened on this thread, which is not one of SDL's: what SDL keeps for
+        // each thread, such as its last error, is freed here, as SDL frees it for its own.
+        SDL_TLSCleanup();
     });
 }
 
